@@ -1,0 +1,368 @@
+#include "engine/world.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace bc {
+
+namespace {
+World* g_current = nullptr;
+
+void preorder(const ClipPtr& c, std::vector<ClipPtr>& out) {
+    out.push_back(c);
+    for (auto& k : c->children()) preorder(k, out);
+}
+} // namespace
+
+bool DrawCmd::operator==(const DrawCmd& o) const {
+    return d == o.d && owner == o.owner && alpha == o.alpha && m.a == o.m.a && m.b == o.m.b && m.c == o.m.c &&
+           m.d == o.m.d && m.tx == o.m.tx && m.ty == o.m.ty && text == o.text;
+}
+
+World::World(Clock& clock, AudioOut& audio) : clock_(clock), audio_(audio) { g_current = this; }
+
+World::~World() {
+    if (root_) {
+        ClipPtr r = std::move(root_);
+        r->discard();
+    }
+    if (g_current == this) g_current = nullptr;
+}
+
+World* World::current() { return g_current; }
+
+void World::setRoot(ClipPtr root) {
+    if (root_) root_->discard();
+    root_ = std::move(root);
+    if (root_) root_->startIfNeeded();
+}
+
+void World::tick() {
+    ++ticks_;
+    if (!root_) return;
+    ClipPtr keepRoot = root_;
+    std::vector<ClipPtr> order;
+    preorder(root_, order);
+    for (auto& c : order) {
+        if (c->discarded() || !c->isPlaying() || c->bornTick >= ticks_ || !c->inTree()) continue;
+        if (c->totalFrames() <= 1) continue;
+        int next = c->currentFrame() >= c->totalFrames() ? 1 : c->currentFrame() + 1;
+        c->enterFrame(next);
+    }
+    order.clear();
+    if (!root_) return;
+    preorder(root_, order);
+    for (auto& c : order) {
+        if (c->discarded() || !c->hasListeners(Ev::Tick) || !c->inTree()) continue;
+        Event e;
+        e.type = Ev::Tick;
+        e.target = c.get();
+        c->dispatch(e);
+    }
+    if (audio_.musicFinished() && musicState_ == MusicState::Playing) {
+        musicState_ = MusicState::Stopped;
+        auto done = std::move(musicDone_);
+        musicDone_ = nullptr;
+        auto owner = musicOwner_.lock();
+        if (done && owner && !owner->discarded()) done();
+    }
+}
+
+// ---- hit testing ----
+
+static Clip* hitRec(Clip* c, const Affine& pm, Vec2 p) {
+    if (!c->visible || !c->inputEnabled) return nullptr;
+    Affine m = pm * c->localTransform();
+    auto& kids = c->children();
+    for (auto it = kids.rbegin(); it != kids.rend(); ++it)
+        if (Clip* h = hitRec(it->get(), m, p)) return h;
+    Vec2 lp = m.inverse().apply(p);
+    for (auto& d : c->drawables())
+        if (d.hit && d.onFrame(c->currentFrame()) && d.rect.contains(lp)) return c;
+    return nullptr;
+}
+
+Clip* World::hitTest(Vec2 p) const {
+    if (!root_) return nullptr;
+    return hitRec(root_.get(), Affine{}, p);
+}
+
+// ---- input ----
+
+void World::bubble(Ev type, Clip* target, Event& e) {
+    if (!target) return;
+    e.type = type;
+    e.target = target;
+    std::vector<ClipPtr> chain;
+    for (Clip* c = target; c; c = c->parent()) chain.push_back(c->shared_from_this());
+    for (auto& c : chain) {
+        c->dispatch(e);
+        if (e.stopped) break;
+    }
+}
+
+void World::touchDown(int id, Vec2 p) {
+    Clip* t = hitTest(p);
+    Touch& tc = touches_[id];
+    tc.start = tc.pos = p;
+    tc.pressTarget = t ? t->weak_from_this() : std::weak_ptr<Clip>();
+    Event e;
+    e.touchId = id;
+    e.stagePos = p;
+    if (inputMode == InputMode::TouchPoint) {
+        bubble(Ev::TouchBegin, t, e);
+    }
+    if (id == 0) {
+        rollOutFrom(hitTest(p));
+        Event m;
+        m.stagePos = p;
+        bubble(Ev::MouseDown, hitTest(p), m);
+    }
+}
+
+void World::followDrags(int id, Vec2 p) {
+    for (auto it = drags_.begin(); it != drags_.end();) {
+        auto c = it->clip.lock();
+        if (!c || c->discarded() || !c->parent()) { it = drags_.erase(it); continue; }
+        if (it->touchId == id) {
+            Vec2 lp = c->parent()->globalToLocal(p);
+            c->x = lp.x + it->offset.x;
+            c->y = lp.y + it->offset.y;
+        }
+        ++it;
+    }
+}
+
+void World::rollOutFrom(Clip* nt) {
+    std::vector<ClipPtr> old;
+    for (auto& w : hoverChain_)
+        if (auto c = w.lock()) old.push_back(c);
+    hoverChain_.clear();
+    for (Clip* c = nt; c; c = c->parent()) hoverChain_.push_back(c->weak_from_this());
+    for (auto& c : old) {
+        if (c->discarded()) continue;
+        if (nt && c->contains(nt)) continue;
+        Event e;
+        e.type = Ev::RollOut;
+        e.target = c.get();
+        c->dispatch(e);
+    }
+}
+
+void World::touchMove(int id, Vec2 p) {
+    auto it = touches_.find(id);
+    if (it == touches_.end()) return;
+    it->second.pos = p;
+    followDrags(id, p);
+    if (id == 0) rollOutFrom(hitTest(p));
+}
+
+void World::pointerMove(Vec2 p) {
+    if (touches_.count(0)) { touchMove(0, p); return; }
+    rollOutFrom(hitTest(p));
+}
+
+static Clip* commonAncestor(Clip* a, Clip* b) {
+    for (Clip* c = a; c; c = c->parent())
+        if (c->contains(b)) return c;
+    return nullptr;
+}
+
+void World::touchUp(int id, Vec2 p) {
+    auto it = touches_.find(id);
+    if (it == touches_.end()) return;
+    Touch tc = it->second;
+    tc.pos = p;
+    followDrags(id, p);
+    Clip* t = hitTest(p);
+    ClipPtr keep = t ? t->shared_from_this() : nullptr;
+    Event e;
+    e.touchId = id;
+    e.stagePos = p;
+    if (inputMode == InputMode::TouchPoint) bubble(Ev::TouchEnd, t, e);
+    if (id == 0) {
+        Clip* t2 = hitTest(p);
+        ClipPtr keep2 = t2 ? t2->shared_from_this() : nullptr;
+        Event m;
+        m.stagePos = p;
+        bubble(Ev::MouseUp, t2, m);
+        auto pressed = tc.pressTarget.lock();
+        if (pressed && t2 && !pressed->discarded() && pressed->inTree()) {
+            Clip* c = commonAncestor(pressed.get(), t2);
+            if (c && c != root_.get()) {
+                Event cl;
+                cl.stagePos = p;
+                bubble(Ev::Click, c, cl);
+            }
+        }
+        if (inputMode == InputMode::Gesture) {
+            float dx = p.x - tc.start.x, dy = p.y - tc.start.y;
+            if (std::hypot(dx, dy) >= 60.f) {
+                Event s;
+                s.type = Ev::Swipe;
+                s.stagePos = p;
+                s.direction = std::fabs(dx) > std::fabs(dy) ? (dx > 0 ? 1 : -1) : 0;
+                dispatchGlobal(s);
+            }
+        }
+    }
+    touches_.erase(id);
+    // A finger that lifts lets go of whatever it dragged.
+    drags_.erase(std::remove_if(drags_.begin(), drags_.end(), [id](const Drag& d) { return d.touchId == id; }),
+                 drags_.end());
+}
+
+void World::startTouchDrag(Clip* c, int id) {
+    if (!c || !c->parent() || c->discarded()) return;
+    stopTouchDrag(c);
+    auto t = touches_.find(id);
+    Vec2 p = t != touches_.end() ? t->second.pos : c->localToGlobal({0, 0});
+    Vec2 lp = c->parent()->globalToLocal(p);
+    drags_.push_back({c->weak_from_this(), id, {c->x - lp.x, c->y - lp.y}});
+}
+
+void World::stopTouchDrag(Clip* c) {
+    drags_.erase(std::remove_if(drags_.begin(), drags_.end(),
+                                [c](const Drag& d) {
+                                    auto p = d.clip.lock();
+                                    return !p || p.get() == c;
+                                }),
+                 drags_.end());
+}
+
+bool World::isDragged(const Clip* c) const {
+    for (auto& d : drags_)
+        if (auto p = d.clip.lock(); p && p.get() == c) return true;
+    return false;
+}
+
+// ---- application-wide events ----
+
+void World::on(Ev type, const std::string& key, Clip* owner, Handler fn) {
+    for (auto& l : glisteners_)
+        if (!l->removed && l->type == type && l->key == key && l->ownerRaw == owner) return;
+    auto l = std::make_shared<GListener>();
+    l->type = type;
+    l->key = key;
+    l->owner = owner ? owner->weak_from_this() : std::weak_ptr<Clip>();
+    l->ownerRaw = owner;
+    l->fn = std::move(fn);
+    l->serial = ++serial_;
+    glisteners_.push_back(std::move(l));
+}
+
+void World::off(Ev type, const std::string& key, Clip* owner) {
+    for (auto it = glisteners_.begin(); it != glisteners_.end(); ++it)
+        if ((*it)->type == type && (*it)->key == key && (*it)->ownerRaw == owner) {
+            (*it)->removed = true;
+            glisteners_.erase(it);
+            return;
+        }
+}
+
+void World::dispatchGlobal(Event& e) {
+    uint64_t limit = serial_;
+    auto snapshot = glisteners_;
+    for (auto& l : snapshot) {
+        if (l->removed || l->type != e.type || l->serial > limit) continue;
+        ClipPtr owner = l->owner.lock();
+        if (l->ownerRaw && (!owner || owner->discarded())) {
+            l->removed = true;
+            continue;
+        }
+        l->fn(e);
+        if (e.stopped) break;
+    }
+    glisteners_.erase(std::remove_if(glisteners_.begin(), glisteners_.end(),
+                                     [](const std::shared_ptr<GListener>& l) { return l->removed; }),
+                      glisteners_.end());
+}
+
+bool World::keyDown(Key k) {
+    Event e;
+    e.type = Ev::KeyDown;
+    e.key = k;
+    dispatchGlobal(e);
+    return e.defaultPrevented;
+}
+
+void World::activate() {
+    Event e;
+    e.type = Ev::Activate;
+    dispatchGlobal(e);
+}
+
+void World::deactivate() {
+    Event e;
+    e.type = Ev::Deactivate;
+    dispatchGlobal(e);
+}
+
+// ---- sound ----
+
+void World::playSound(const std::string& cls) {
+    ++plays_[cls];
+    audio_.playSound(cls);
+}
+
+void World::playMusic(const std::string& file, int startMs, int loops, Clip* owner, std::function<void()> done) {
+    ++plays_["bgm"];
+    audio_.playMusic(file, startMs, loops);
+    musicState_ = MusicState::Playing;
+    musicDone_ = std::move(done);
+    musicOwner_ = owner ? owner->weak_from_this() : std::weak_ptr<Clip>();
+}
+
+void World::stopMusic() {
+    audio_.stopMusic();
+    musicState_ = MusicState::Stopped;
+    musicDone_ = nullptr;
+}
+
+void World::setVolume(float v) {
+    volume_ = std::clamp(v, 0.f, 1.f);
+    audio_.setVolume(volume_);
+}
+
+void World::setAmbientMode() { audio_.setAmbient(); }
+
+int World::plays(const std::string& cls) const {
+    auto it = plays_.find(cls);
+    return it == plays_.end() ? 0 : it->second;
+}
+
+void World::recordCall(const std::string& op) {
+    ++calls_[op];
+    callLog_.push_back(op);
+}
+
+int World::calls(const std::string& op) const {
+    auto it = calls_.find(op);
+    return it == calls_.end() ? 0 : it->second;
+}
+
+// ---- drawing ----
+
+void World::collect(const Clip* c, const Affine& pm, float pa) {
+    if (!c->visible) return;
+    float a = pa * c->alpha;
+    if (a <= 0.001f) return;
+    Affine m = pm * c->localTransform();
+    for (auto& d : c->drawables()) {
+        if (d.kind == Drawable::HitArea || !d.onFrame(c->currentFrame())) continue;
+        list_.push_back({&d, c, m, a, d.kind == Drawable::Text ? d.text : std::string()});
+    }
+    for (auto& k : c->children()) collect(k.get(), m, a);
+}
+
+bool World::buildDisplayList() {
+    prev_.swap(list_);
+    list_.clear();
+    if (root_) collect(root_.get(), Affine{}, 1.f);
+    bool changed = !listValid_ || list_ != prev_;
+    listValid_ = true;
+    return changed;
+}
+
+} // namespace bc

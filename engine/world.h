@@ -1,0 +1,143 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/clip.h"
+#include "engine/platform_api.h"
+
+namespace bc {
+
+enum class InputMode { TouchPoint, Gesture };
+
+enum class MusicState { Stopped, Playing };
+
+// One drawing instruction of a frame; equal lists mean an unchanged picture.
+struct DrawCmd {
+    const Drawable* d;
+    const Clip* owner;
+    Affine m;
+    float alpha;
+    std::string text;
+    bool operator==(const DrawCmd& o) const;
+};
+
+// The running game: root clip, ticks, input delivery, sound and services bookkeeping.
+// One World exists at a time; clips reach it through World::current().
+class World {
+public:
+    World(Clock& clock, AudioOut& audio);
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    static World* current();
+
+    // root
+    void setRoot(ClipPtr root);  // starts it
+    Clip* root() const { return root_.get(); }
+
+    // One tick: every playing clip advances a frame (display order, holder before children,
+    // clips born this tick wait for the next), then tick listeners run in display order, each
+    // clip's listeners in the order they were added. Finally finished music reports in.
+    void tick();
+    uint64_t tickCount() const { return ticks_; }
+    static constexpr int kTickRate = 30;
+    Clock& clock() { return clock_; }
+    int64_t nowMs() { return clock_.nowMs(); }
+
+    // input, in scene coordinates
+    void touchDown(int id, Vec2 p);
+    void touchMove(int id, Vec2 p);
+    void touchUp(int id, Vec2 p);
+    void pointerMove(Vec2 p);  // primary pointer moving without a press (desktop mouse)
+    bool keyDown(Key k);       // true when a listener prevented the default action
+    void activate();
+    void deactivate();
+    InputMode inputMode = InputMode::TouchPoint;
+    Clip* hitTest(Vec2 p) const;  // topmost visible input-taking clip under p
+    bool touchActive(int id) const { return touches_.count(id) != 0; }
+
+    // application-wide listeners (KeyDown, Swipe, Activate, Deactivate); they go when owner is discarded
+    void on(Ev type, const std::string& key, Clip* owner, Handler fn);
+    void off(Ev type, const std::string& key, Clip* owner);
+
+    // the clip follows touch `id`, keeping the offset where it was grabbed
+    void startTouchDrag(Clip* c, int id);
+    void stopTouchDrag(Clip* c);
+    bool isDragged(const Clip* c) const;
+
+    // sound
+    void playSound(const std::string& cls);
+    void playMusic(const std::string& file, int startMs, int loops, Clip* owner, std::function<void()> onComplete);
+    void stopMusic();
+    MusicState musicState() const { return musicState_; }
+    void setVolume(float v);
+    float volume() const { return volume_; }
+    void setAmbientMode();
+    int plays(const std::string& cls) const;
+
+    // outside-service call log
+    void recordCall(const std::string& serviceOp);
+    int calls(const std::string& serviceOp) const;
+    const std::vector<std::string>& callLog() const { return callLog_; }
+
+    void requestQuit() { quit_ = true; }
+    bool quitRequested() const { return quit_; }
+
+    // drawing: returns false when the picture is the same as last time
+    bool buildDisplayList();
+    const std::vector<DrawCmd>& displayList() const { return list_; }
+    void forceRedraw() { list_.clear(); listValid_ = false; }
+
+private:
+    struct Touch {
+        Vec2 start, pos;
+        std::weak_ptr<Clip> pressTarget;
+    };
+    struct Drag {
+        std::weak_ptr<Clip> clip;
+        int touchId;
+        Vec2 offset;
+    };
+    struct GListener {
+        Ev type;
+        std::string key;
+        std::weak_ptr<Clip> owner;
+        const Clip* ownerRaw;
+        Handler fn;
+        uint64_t serial;
+        bool removed = false;
+    };
+    void bubble(Ev type, Clip* target, Event& e);
+    void dispatchGlobal(Event& e);
+    void followDrags(int id, Vec2 p);
+    void collect(const Clip* c, const Affine& m, float alpha);
+    void rollOutFrom(Clip* newTarget);
+
+    Clock& clock_;
+    AudioOut& audio_;
+    ClipPtr root_;
+    uint64_t ticks_ = 0;
+    uint64_t serial_ = 0;
+    std::map<int, Touch> touches_;
+    std::vector<Drag> drags_;
+    std::vector<std::shared_ptr<GListener>> glisteners_;
+    std::vector<std::weak_ptr<Clip>> hoverChain_;
+    MusicState musicState_ = MusicState::Stopped;
+    std::function<void()> musicDone_;
+    std::weak_ptr<Clip> musicOwner_;
+    float volume_ = 1;
+    std::map<std::string, int> plays_;
+    std::map<std::string, int> calls_;
+    std::vector<std::string> callLog_;
+    bool quit_ = false;
+    std::vector<DrawCmd> list_, prev_;
+    bool listValid_ = false;
+    friend class Clip;
+};
+
+} // namespace bc

@@ -1,0 +1,318 @@
+#include <gtest/gtest.h>
+
+#include "engine/world.h"
+
+using namespace bc;
+
+namespace {
+
+struct Fixture : ::testing::Test {
+    ManualClock clock;
+    NullAudio audio;
+    World world{clock, audio};
+    std::shared_ptr<Clip> root = make<Clip>("Root", 10);
+    void SetUp() override {
+        root->stopOn(1);
+        world.setRoot(root);
+    }
+};
+
+struct Box : Clip {
+    int hits = 0;
+    explicit Box(float w = 100, float h = 100) : Clip("Box", 1) { picture("x.svg", {0, 0, w, h}); field("hits", &hits); }
+};
+
+} // namespace
+
+TEST_F(Fixture, FrameScriptsRunOnEntryAndNotForTheCurrentFrame) {
+    int runs = 0;
+    auto c = make<Clip>("C", 5);
+    c->script(3, [&] { ++runs; });
+    c->stopOn(1);
+    root->addChild(c);
+    EXPECT_EQ(c->currentFrame(), 1);
+    c->gotoAndStop(3);
+    c->gotoAndStop(3);
+    EXPECT_EQ(runs, 1);
+    c->gotoAndPlay(3);  // already there: nothing runs, but it plays on
+    EXPECT_EQ(runs, 1);
+    world.tick();
+    EXPECT_EQ(c->currentFrame(), 4);
+}
+
+TEST_F(Fixture, UnstoppedClipReachesLastFrameAfterFramesMinusOneTicksThenLoops) {
+    auto c = make<Clip>("C", 4);
+    root->addChild(c);
+    world.tick();  // born this tick? no: born before, so it advances
+    world.tick();
+    world.tick();
+    EXPECT_EQ(c->currentFrame(), 4);
+    world.tick();
+    EXPECT_EQ(c->currentFrame(), 1);
+}
+
+TEST_F(Fixture, ClipBornDuringTickWaitsForNextTick) {
+    auto holder = make<Clip>("H", 3);
+    holder->place<Clip>(2, 2, "kid", "Kid", 5);
+    root->addChild(holder);
+    world.tick();  // holder to 2, kid born at frame 1
+    ASSERT_NE(holder->child("kid"), nullptr);
+    EXPECT_EQ(holder->child("kid")->currentFrame(), 1);
+}
+
+TEST_F(Fixture, PlacementSpansKeepDiscardAndRecreate) {
+    auto h = make<Clip>("H", 6);
+    h->stopOn(1);
+    h->place<Clip>(2, 4, "span", "Span", 3);
+    h->place<Clip>(5, 5, "single", "Single", 3);
+    root->addChild(h);
+    EXPECT_EQ(h->child("span"), nullptr);
+    h->gotoAndStop(2);
+    Clip* first = h->child("span");
+    ASSERT_NE(first, nullptr);
+    first->gotoAndStop(3);
+    h->gotoAndStop(4);
+    EXPECT_EQ(h->child("span"), first);
+    EXPECT_EQ(first->currentFrame(), 3);  // keeps its state inside the span
+    auto held = h->childPtr("span");
+    h->gotoAndStop(5);
+    EXPECT_EQ(h->child("span"), nullptr);
+    EXPECT_TRUE(held->discarded());
+    Clip* s1 = h->child("single");
+    ASSERT_NE(s1, nullptr);
+    h->gotoAndStop(3);
+    ASSERT_NE(h->child("span"), nullptr);
+    EXPECT_EQ(h->child("span")->currentFrame(), 1);  // made anew when the span is entered again
+    h->gotoAndStop(5);
+    EXPECT_NE(h->child("single"), nullptr);
+}
+
+TEST_F(Fixture, ChildrenExistBeforeHolderScriptAndSeeTheirHolder) {
+    auto h = make<Clip>("H", 2);
+    Clip* seenHolder = nullptr;
+    bool kidExisted = false;
+    h->place(1, 2, [&] {
+        auto k = make<Clip>("K", 1);
+        k->script(1, [&, raw = k.get()] { seenHolder = raw->parent(); });
+        return k;
+    }, "k");
+    h->script(1, [&, raw = h.get()] { kidExisted = raw->child("k") != nullptr; raw->stop(); });
+    root->addChild(h);
+    EXPECT_EQ(seenHolder, h.get());
+    EXPECT_TRUE(kidExisted);
+}
+
+TEST_F(Fixture, ScriptThatDiscardsItsOwnClipIsSafe) {
+    auto h = make<Clip>("H", 3);
+    h->stopOn(1);
+    h->place(2, 2, [&] {
+        auto k = make<Clip>("K", 3);
+        k->script(2, [raw = k.get()] { raw->parent()->gotoAndStop(3); raw->x = 5; raw->play(); });
+        return k;
+    }, "k");
+    root->addChild(h);
+    h->gotoAndStop(2);
+    auto k = h->childPtr("k");
+    world.tick();  // k goes to 2, sends holder on, is discarded inside its own script
+    EXPECT_TRUE(k->discarded());
+    EXPECT_EQ(h->child("k"), nullptr);
+    world.tick();
+    EXPECT_EQ(k->currentFrame(), 2);  // no further advance
+}
+
+TEST_F(Fixture, HandlerRemovingItsClipDuringDispatch) {
+    auto b = make<Box>();
+    root->addChild(b);
+    int calls = 0;
+    Clip* raw = b.get();
+    b->on(Ev::TouchEnd, "a", [&calls, raw](Event&) { ++calls; raw->removeFromParent(); raw->discard(); raw->x = 1; });
+    b->on(Ev::TouchEnd, "b", [&](Event&) { ++calls; });
+    b.reset();  // only the tree holds it now
+    world.touchDown(0, {50, 50});
+    world.touchUp(0, {50, 50});
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(root->children().size(), 0u);
+}
+
+TEST_F(Fixture, ListenerAddedDuringDispatchMissesThatEvent) {
+    auto b = make<Box>();
+    root->addChild(b);
+    int late = 0;
+    b->on(Ev::TouchEnd, "first", [&](Event&) { b->on(Ev::TouchEnd, "late", [&](Event&) { ++late; }); });
+    world.touchDown(0, {10, 10});
+    world.touchUp(0, {10, 10});
+    EXPECT_EQ(late, 0);
+    world.touchDown(0, {10, 10});
+    world.touchUp(0, {10, 10});
+    EXPECT_EQ(late, 1);
+}
+
+TEST_F(Fixture, DuplicateListenerAddsNothingAndMissingRemoveIsHarmless) {
+    auto b = make<Box>();
+    root->addChild(b);
+    int n = 0;
+    b->on(Ev::Click, "k", [&](Event&) { ++n; });
+    b->on(Ev::Click, "k", [&](Event&) { ++n; });
+    b->off(Ev::Click, "nope");
+    world.touchDown(0, {10, 10});
+    world.touchUp(0, {10, 10});
+    EXPECT_EQ(n, 1);
+}
+
+TEST_F(Fixture, EventsBubbleToHoldersAndInvisibleTakesNoInput) {
+    auto outer = make<Clip>("Outer");
+    auto inner = make<Box>();
+    root->addChild(outer);
+    outer->addChild(inner);
+    std::vector<std::string> got;
+    inner->on(Ev::TouchBegin, "t", [&](Event& e) { got.push_back("inner"); EXPECT_EQ(e.target, inner.get()); });
+    outer->on(Ev::TouchBegin, "t", [&](Event&) { got.push_back("outer"); });
+    world.touchDown(1, {20, 20});
+    world.touchUp(1, {20, 20});
+    EXPECT_EQ(got, (std::vector<std::string>{"inner", "outer"}));
+    outer->visible = false;
+    EXPECT_EQ(world.hitTest({20, 20}), nullptr);
+    outer->visible = true;
+    auto ghost = make<Clip>("Ghost");
+    ghost->hitArea({0, 0, 50, 50});
+    ghost->alpha = 0;
+    root->addChild(ghost);
+    EXPECT_EQ(world.hitTest({20, 20}), ghost.get());  // transparent hit areas still take touches
+}
+
+TEST_F(Fixture, GestureModeDeliversClicksAndSwipesButNoTouches) {
+    auto b = make<Box>(720, 1280);
+    root->addChild(b);
+    int touches = 0, clicks = 0;
+    std::vector<int> swipes;
+    b->on(Ev::TouchEnd, "t", [&](Event&) { ++touches; });
+    b->on(Ev::Click, "c", [&](Event&) { ++clicks; });
+    world.on(Ev::Swipe, "s", b.get(), [&](Event& e) { swipes.push_back(e.direction); });
+    world.inputMode = InputMode::Gesture;
+    world.touchDown(0, {100, 600});
+    world.touchUp(0, {100, 600});
+    world.touchDown(0, {600, 600});
+    world.touchMove(0, {100, 610});
+    world.touchUp(0, {100, 610});
+    EXPECT_EQ(touches, 0);
+    EXPECT_EQ(clicks, 2);
+    EXPECT_EQ(swipes, std::vector<int>{-1});
+    world.inputMode = InputMode::TouchPoint;
+    world.touchDown(0, {100, 600});
+    world.touchUp(0, {600, 600});
+    EXPECT_EQ(swipes.size(), 1u);
+    EXPECT_EQ(touches, 1);
+}
+
+TEST_F(Fixture, TwoFingersDragTwoClipsKeepingTheirOffsets) {
+    auto a = make<Box>(50, 50);
+    auto b = make<Box>(50, 50);
+    b->x = 300;
+    root->addChild(a);
+    root->addChild(b);
+    a->on(Ev::TouchBegin, "d", [&](Event& e) { world.startTouchDrag(a.get(), e.touchId); });
+    b->on(Ev::TouchBegin, "d", [&](Event& e) { world.startTouchDrag(b.get(), e.touchId); });
+    world.touchDown(0, {10, 10});
+    world.touchDown(1, {310, 20});
+    world.touchMove(0, {110, 210});
+    world.touchMove(1, {410, 520});
+    EXPECT_FLOAT_EQ(a->x, 100);
+    EXPECT_FLOAT_EQ(a->y, 200);
+    EXPECT_FLOAT_EQ(b->x, 400);
+    EXPECT_FLOAT_EQ(b->y, 500);
+    world.touchUp(0, {110, 210});
+    world.touchMove(1, {420, 520});
+    EXPECT_FLOAT_EQ(b->x, 410);
+    b->removeFromParent();  // a removed clip loses its drag
+    world.touchMove(1, {0, 0});
+    EXPECT_FALSE(world.isDragged(b.get()));
+}
+
+TEST_F(Fixture, OverlapUsesSceneBoxesOfClipAndChildren) {
+    auto a = make<Box>(50, 50);
+    auto holder = make<Clip>("H");
+    holder->x = 100;
+    auto b = make<Box>(10, 10);
+    b->x = -60;
+    root->addChild(a);
+    root->addChild(holder);
+    holder->addChild(b);
+    EXPECT_TRUE(a->hitTestObject(*b));  // b is at scene x 40..50
+    b->x = -40;
+    EXPECT_FALSE(a->hitTestObject(*b));
+    holder->setScale(0.5f);  // b at 80..85
+    EXPECT_FALSE(a->hitTestObject(*b));
+}
+
+TEST_F(Fixture, TickOrderIsDisplayOrderHolderFirstListenersInAddOrder) {
+    std::vector<std::string> log;
+    auto p = make<Clip>("P", 3);
+    auto c = make<Clip>("C", 3);
+    p->script(2, [&] { log.push_back("P2"); });
+    c->script(2, [&] { log.push_back("C2"); });
+    root->addChild(p);
+    p->addChild(c);
+    c->on(Ev::Tick, "1", [&](Event&) { log.push_back("c-tick"); });
+    p->on(Ev::Tick, "1", [&](Event&) { log.push_back("p-tick1"); });
+    p->on(Ev::Tick, "2", [&](Event&) { log.push_back("p-tick2"); });
+    world.tick();
+    EXPECT_EQ(log, (std::vector<std::string>{"P2", "C2", "p-tick1", "p-tick2", "c-tick"}));
+}
+
+TEST_F(Fixture, ClickNeedsPressAndReleaseOnSameObjectAndRollOutFires) {
+    auto a = make<Box>(50, 50);
+    auto b = make<Box>(50, 50);
+    b->x = 100;
+    root->addChild(a);
+    root->addChild(b);
+    int aClicks = 0, aOut = 0;
+    a->on(Ev::Click, "c", [&](Event&) { ++aClicks; });
+    a->on(Ev::RollOut, "r", [&](Event&) { ++aOut; });
+    world.touchDown(0, {10, 10});
+    world.touchMove(0, {110, 10});
+    world.touchUp(0, {110, 10});
+    EXPECT_EQ(aClicks, 0);
+    EXPECT_EQ(aOut, 1);
+}
+
+TEST_F(Fixture, NamedFieldsReadAndWrite) {
+    auto b = make<Box>();
+    EXPECT_EQ(fieldToString(*b->getField("hits")), "0");
+    EXPECT_TRUE(b->setField("hits", 4));
+    EXPECT_EQ(b->hits, 4);
+    EXPECT_FALSE(b->setField("hits", true));
+    EXPECT_FALSE(b->getField("nope").has_value());
+}
+
+TEST_F(Fixture, TweenKeysInterpolatePlacedChild) {
+    auto h = make<Clip>("H", 11);
+    h->place<Clip>(1, 11, "k").key(1, 0, 0).key(11, 100, 50, 2, 0, 0);
+    root->addChild(h);
+    for (int i = 0; i < 5; ++i) world.tick();
+    Clip* k = h->child("k");
+    ASSERT_NE(k, nullptr);
+    EXPECT_FLOAT_EQ(k->x, 50);
+    EXPECT_FLOAT_EQ(k->y, 25);
+    EXPECT_FLOAT_EQ(k->scaleX, 1.5f);
+}
+
+TEST_F(Fixture, UnchangedPictureIsNotRedrawn) {
+    auto b = make<Box>();
+    root->addChild(b);
+    EXPECT_TRUE(world.buildDisplayList());
+    world.tick();
+    EXPECT_FALSE(world.buildDisplayList());
+    b->x = 3;
+    EXPECT_TRUE(world.buildDisplayList());
+}
+
+TEST_F(Fixture, GlobalListenersGoWithTheirOwner) {
+    auto b = make<Box>();
+    root->addChild(b);
+    int n = 0;
+    world.on(Ev::KeyDown, "k", b.get(), [&](Event& e) { ++n; e.preventDefault(); });
+    EXPECT_TRUE(world.keyDown(Key::Back));
+    b->discard();
+    EXPECT_FALSE(world.keyDown(Key::Back));
+    EXPECT_EQ(n, 1);
+}
