@@ -1,0 +1,7 @@
+#include "stage/register.h"
+
+#include "shell/screens.h"
+
+namespace bc {
+void registerStageFramework() {}
+} // namespace bc

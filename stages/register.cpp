@@ -1,0 +1,7 @@
+#include "stages/register.h"
+
+#include "shell/screens.h"
+
+namespace bc {
+void registerStages() {}
+} // namespace bc
