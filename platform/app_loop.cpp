@@ -1,0 +1,232 @@
+#include "platform/app_loop.h"
+
+#include <SDL.h>
+
+#include <cmath>
+#include <cstdio>
+
+#include "engine/world.h"
+#include "platform/sdl_audio.h"
+
+namespace bc {
+
+void InputRouter::setView(const Letterbox& lb, float ppx, float ppy, int winW, int winH) {
+    lb_ = lb;
+    ppx_ = ppx > 0 ? ppx : 1;
+    ppy_ = ppy > 0 ? ppy : 1;
+    winW_ = winW > 0 ? winW : int(lb.outW / ppx_);
+    winH_ = winH > 0 ? winH : int(lb.outH / ppy_);
+}
+
+Vec2 InputRouter::toScene(float x, float y) const { return lb_.windowToScene(x * ppx_, y * ppy_); }
+
+int InputRouter::touchIdFor(int64_t finger, bool create) {
+    auto it = fingers_.find(finger);
+    if (it != fingers_.end()) return it->second;
+    if (!create) return -1;
+    int id = 0;
+    auto taken = [&](int t) {
+        if (t == 0 && mouseDown_) return true;
+        for (auto& [f, tid] : fingers_)
+            if (tid == t) return true;
+        return false;
+    };
+    while (taken(id)) ++id;
+    fingers_[finger] = id;
+    return id;
+}
+
+unsigned InputRouter::handle(World& w, const SDL_Event& e) {
+    switch (e.type) {
+    case SDL_MOUSEBUTTONDOWN:
+        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || mouseDown_) break;
+        if (w.touchActive(0)) break;  // a finger holds the primary pointer
+        mouseDown_ = true;
+        w.touchDown(0, toScene(float(e.button.x), float(e.button.y)));
+        break;
+    case SDL_MOUSEMOTION:
+        if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+        if (mouseDown_) w.touchMove(0, toScene(float(e.motion.x), float(e.motion.y)));
+        else if (!w.touchActive(0)) w.pointerMove(toScene(float(e.motion.x), float(e.motion.y)));
+        break;
+    case SDL_MOUSEBUTTONUP:
+        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !mouseDown_) break;
+        mouseDown_ = false;
+        w.touchUp(0, toScene(float(e.button.x), float(e.button.y)));
+        break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: {
+        int id = touchIdFor(e.tfinger.fingerId, e.type == SDL_FINGERDOWN);
+        if (id < 0) break;
+        Vec2 p = toScene(e.tfinger.x * winW_, e.tfinger.y * winH_);
+        if (e.type == SDL_FINGERDOWN) w.touchDown(id, p);
+        else if (e.type == SDL_FINGERMOTION) w.touchMove(id, p);
+        else {
+            fingers_.erase(e.tfinger.fingerId);
+            w.touchUp(id, p);
+        }
+        break;
+    }
+    case SDL_KEYDOWN:
+        if (!e.key.repeat && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK))
+            w.keyDown(Key::Back);
+        break;
+    case SDL_WINDOWEVENT:
+        switch (e.window.event) {
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN: {
+            unsigned r = None;
+            if (e.window.event != SDL_WINDOWEVENT_FOCUS_LOST && !minimised_) {
+                minimised_ = true;
+                r = WentBackground;
+            }
+            if (active_) {
+                active_ = false;
+                w.deactivate();
+            }
+            return r;
+        }
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SHOWN: {
+            unsigned r = Redraw;
+            if (e.window.event != SDL_WINDOWEVENT_FOCUS_GAINED && minimised_) {
+                minimised_ = false;
+                r |= CameForeground;
+            }
+            if (!active_) {
+                active_ = true;
+                w.activate();
+            }
+            return r;
+        }
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_RESIZED:
+        case SDL_WINDOWEVENT_EXPOSED:
+            return Redraw;
+        }
+        break;
+    case SDL_APP_WILLENTERBACKGROUND:
+        minimised_ = true;
+        if (active_) {
+            active_ = false;
+            w.deactivate();
+        }
+        return WentBackground;
+    case SDL_APP_DIDENTERFOREGROUND:
+        minimised_ = false;
+        if (!active_) {
+            active_ = true;
+            w.activate();
+        }
+        return CameForeground | Redraw;
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET:
+        return LostTextures | Redraw;
+    case SDL_QUIT:
+        w.requestQuit();
+        break;
+    }
+    return None;
+}
+
+int runWindow(World& world, SdlAudio* audio, const WindowOptions& opt) {
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait PortraitUpsideDown");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        std::fprintf(stderr, "boxcats: no video: %s\n", SDL_GetError());
+        return 1;
+    }
+    SDL_Window* win = SDL_CreateWindow(opt.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, opt.width,
+                                       opt.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!win) {
+        std::fprintf(stderr, "boxcats: no window: %s\n", SDL_GetError());
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        return 1;
+    }
+    SDL_SetWindowMinimumSize(win, 180, 320);
+    SDL_Renderer* ren = SDL_CreateRenderer(win, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!ren) ren = SDL_CreateRenderer(win, -1, SDL_RENDERER_SOFTWARE);
+    if (!ren) {
+        std::fprintf(stderr, "boxcats: no renderer: %s\n", SDL_GetError());
+        SDL_DestroyWindow(win);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        return 1;
+    }
+
+    int rc = 0;
+    {
+        SdlCanvas canvas(ren);
+        InputRouter input;
+        auto refreshView = [&] {
+            canvas.updateLetterbox();
+            int ww = 1, wh = 1;
+            SDL_GetWindowSize(win, &ww, &wh);
+            const Letterbox& lb = canvas.letterbox();
+            input.setView(lb, float(lb.outW) / std::max(ww, 1), float(lb.outH) / std::max(wh, 1), ww, wh);
+        };
+        refreshView();
+
+        bool dirty = true;
+        auto handle = [&](const SDL_Event& ev) {
+            if (ev.type == SDL_WINDOWEVENT && ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) refreshView();
+            unsigned r = input.handle(world, ev);
+            if (r & InputRouter::LostTextures) canvas.clearCache();
+            if (r & InputRouter::Redraw) dirty = true;
+            if (audio && (r & InputRouter::WentBackground)) audio->pauseAll();
+            if (audio && (r & InputRouter::CameForeground)) audio->resumeAll();
+        };
+
+        const double freq = double(SDL_GetPerformanceFrequency());
+        const double tickSec = 1.0 / World::kTickRate;
+        Uint64 last = SDL_GetPerformanceCounter();
+        double acc = 0;
+        int ticks = 0;
+        while (!world.quitRequested()) {
+            SDL_Event ev;
+            while (SDL_PollEvent(&ev)) handle(ev);
+
+            Uint64 now = SDL_GetPerformanceCounter();
+            acc += double(now - last) / freq;
+            last = now;
+            if (acc > 8 * tickSec) acc = 8 * tickSec;  // after a stall, catch up a little, not all of it
+            while (acc >= tickSec && !world.quitRequested()) {
+                acc -= tickSec;
+                world.tick();
+                ++ticks;
+                if (opt.onTick) opt.onTick();
+                if (opt.maxTicks > 0 && ticks >= opt.maxTicks) world.requestQuit();
+            }
+            if (world.quitRequested()) break;
+
+            bool hidden = SDL_GetWindowFlags(win) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN);
+            if (!hidden && (world.buildDisplayList() || dirty)) {
+                canvas.draw(world);
+                SDL_RenderPresent(ren);
+                dirty = false;
+            }
+
+            double wait = tickSec - acc - double(SDL_GetPerformanceCounter() - last) / freq;
+            int ms = int(wait * 1000);
+            if (ms > 0 && SDL_WaitEventTimeout(&ev, ms)) handle(ev);
+        }
+    }
+    SDL_DestroyRenderer(ren);
+    SDL_DestroyWindow(win);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    return rc;
+}
+
+int runHeadlessTicks(World& world, ManualClock& clock, int ticks) {
+    for (int i = 0; i < ticks; ++i) {
+        int64_t t = int64_t(world.tickCount());
+        clock.now += (t + 1) * 1000 / World::kTickRate - t * 1000 / World::kTickRate;
+        world.tick();
+    }
+    return ticks;
+}
+
+} // namespace bc

@@ -1,0 +1,69 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+
+#include "engine/geometry.h"
+#include "engine/platform_api.h"
+#include "platform/sdl_canvas.h"
+
+union SDL_Event;
+
+namespace bc {
+
+class World;
+class SdlAudio;
+
+struct WindowOptions {
+    int width = 450, height = 800;  // window size in points; the scene letterboxes into it
+    std::string title = "Box Cats";
+    int maxTicks = 0;               // stop after this many ticks; 0 runs until the world asks to quit
+    std::function<void()> onTick;   // after every world tick, on the game thread
+};
+
+// Turns SDL events into World input. The mouse is touch point 0 (the primary pointer); fingers
+// are real touches: the first finger down while no primary pointer is pressed becomes point 0 too
+// (so taps click on phones), further fingers get 1, 2, ... SDL's mouse events made from touches
+// are ignored.
+class InputRouter {
+public:
+    enum Result : unsigned {
+        None = 0,
+        Redraw = 1,          // window resized or exposed
+        LostTextures = 2,    // the renderer dropped its textures
+        WentBackground = 4,  // minimised / app in background
+        CameForeground = 8,
+    };
+    // Letterbox in output pixels; pixelsPerPoint converts SDL's window coordinates to them.
+    void setView(const Letterbox& lb, float pixelsPerPointX = 1, float pixelsPerPointY = 1, int winW = 0,
+                 int winH = 0);
+    unsigned handle(World& world, const SDL_Event& e);
+    Vec2 toScene(float winX, float winY) const;
+    bool active() const { return active_; }
+
+private:
+    int touchIdFor(int64_t finger, bool create);
+
+    Letterbox lb_;
+    float ppx_ = 1, ppy_ = 1;
+    int winW_ = 450, winH_ = 800;
+    bool mouseDown_ = false;
+    bool active_ = true;
+    bool minimised_ = false;
+    std::map<int64_t, int> fingers_;  // SDL finger id -> touch id
+};
+
+// Opens a resizable portrait window and runs the world at 30 ticks/s until it asks to quit.
+// Draws only when the picture changed (or the window needs it) and sleeps between ticks.
+// Input is delivered as it arrives, so drags follow the finger between ticks.
+// `audio` may be null; when given it is held while the app is in the background.
+// Returns 0, or 1 when no window could be made.
+int runWindow(World& world, SdlAudio* audio, const WindowOptions& opt = {});
+
+// Headless: runs `ticks` ticks as fast as possible, the clock advancing 1000/30 ms before each
+// (whole ms, the fraction carried by the world's tick count, so 30 ticks are exactly 1000 ms).
+// Returns the number of ticks run.
+int runHeadlessTicks(World& world, ManualClock& clock, int ticks);
+
+} // namespace bc

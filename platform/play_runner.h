@@ -1,0 +1,46 @@
+#pragma once
+// Play scripts: line-by-line drivers of a running World, used by the headless game
+// (`boxcats --headless --play FILE`) and by tests. The runner knows nothing of the
+// game's content; what it cannot see in the World it asks through PlayHooks.
+#include <functional>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "engine/world.h"
+
+namespace bc {
+
+struct PlayHooks {
+    // store.KEY in expressions (nullopt: never written).
+    std::function<std::optional<FieldValue>(const std::string& key)> storeGet;
+    // `store KEY VALUE`: write and flush.
+    std::function<void(const std::string& key, const FieldValue& v)> storeSet;
+    // `network up|down`: what every network probe reports from now on.
+    std::function<void(bool up)> setNetwork;
+    // `screenshot FILE`: render the current picture as a 720x1280 PNG; false on failure.
+    std::function<bool(const std::string& file)> screenshot;
+    // `inventory == ...`: class names of the held items, in list order.
+    std::function<std::vector<std::string>()> inventory;
+    // Optional: runs after every tick the script makes (pumping whatever the app pumps per frame).
+    std::function<void()> afterTick;
+};
+
+// Exit codes: 0 every line held, 1 a line failed, 2 the script does not parse (or cannot be read).
+int runPlayScript(World& world, ManualClock& clock, const std::string& path, PlayHooks& hooks, std::ostream& out);
+int runPlayText(World& world, ManualClock& clock, const std::string& text, const std::string& name, PlayHooks& hooks,
+                std::ostream& out);
+
+// PATH: dot-separated segments from `root` (root itself is not named). A segment picks the first child
+// with that instance name, else the first child of that class. `..` before a segment searches at any
+// depth below (depth first; instance names before class names). nullptr when nothing matches.
+Clip* findPath(Clip* root, const std::string& path);
+
+// A path that names `c` from the world's root: instance names where set, class names otherwise.
+std::string pathOf(const Clip* c);
+
+// One line per clip, indented by depth: name, class, frame, label, position, visibility, alpha, fields.
+std::string dumpTree(const Clip* c);
+
+} // namespace bc
