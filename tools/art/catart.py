@@ -416,7 +416,8 @@ def _frizz_shape(rx, ry, n=18, spike=14, cy=0.0):
     pts = []
     for i in range(n * 2):
         a = math.pi * 2 * i / (n * 2)
-        r = 1.0 if i % 2 == 0 else 0.0
+        # no spikes underneath: they would poke out between the paws / under the chin
+        r = 1.0 if i % 2 == 0 and math.sin(a) < 0.6 else 0.0
         pts.append((math.cos(a) * (rx + spike * r), cy + math.sin(a) * (ry + spike * r)))
     return pts
 
@@ -590,7 +591,9 @@ def head(cat, sw=6):
         o.append(ellipse(-11, 26, 15, 11, fill=mc, stroke=None))
         o.append(ellipse(11, 26, 15, 11, fill=mc, stroke=None))
     if "green" in cat.extras:
-        o.append(ellipse(0, -36, 50, 22, fill="#8fbf6a", stroke=None, opacity=0.55))
+        o.append(ellipse(0, -36, 50, 22, fill="#b9e08f", stroke=None, opacity=0.6))
+        for x in (-24, -12, 0, 12, 24):
+            o.append(line(x, -56 + abs(x) * 0.3, x, -30, stroke="#6e9f4e", sw=3, opacity=0.8))
     if "blue" in cat.extras:
         o.append(ellipse(0, -30, 54, 28, fill="#a9d8f0", stroke=None, opacity=0.6))
     if "gloom" in cat.extras:
