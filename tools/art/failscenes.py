@@ -544,14 +544,12 @@ def scenes():
 
     s[23] = scene(
         "stuck in a pipe, head out one end and tail out the other",
-        bg(BLOB_GREEN, GRASS, 420),
-        A.ground_shadow(300, 372, 250, 16, shade_of(GRASS)),
-        pipe(90, 420, 270, 76),
-        A.group(A.tail_only(A.COATS["brown"]), 90, 270, 0.9, -70),
-        A.cat_svg(C("brown", pattern="socks", eye="hazel", expression="pain"), "head", 470, 262, 0.95, 8),
-        A.path("M420,194 A24,76 0 0,1 420,346", stroke=OUT, sw=6),
-        A.path("M416,200 A20,70 0 0,1 416,340", stroke=A.shade("#8db8a6", 0.3), sw=6),
-        A.paw(424, 330, A.COATS["white"], 4.5, -80),
+        bg(BLOB_GREEN, GRASS, 372),
+        A.ground_shadow(290, 360, 250, 16, shade_of(GRASS)),
+        pipe(110, 410, 270, 76),
+        A.group(A.tail_only(A.COATS["brown"]), 110, 262, 0.9, -35),
+        A.cat_svg(C("brown", pattern="socks", eye="hazel", expression="pain"), "head", 462, 262, 0.95, 8),
+        A.paw(420, 334, A.COATS["white"], 4.5, -80), A.paw(424, 196, A.COATS["white"], 4.5, -100),
         A.motion_lines(40, 150, 26, 3, 12, 200, OUT, 3.5))
 
     s[24] = scene(
