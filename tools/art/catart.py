@@ -718,8 +718,6 @@ def body_sit(cat, sw=6, arms="down"):
                 continue
             o.append(tube("M%d,70 C%d,50 %d,10 %d,-10" % (s * 48, s * 90, s * 100, s * 102), cat.base, 22, 4.5))
             o.append(paw(s * 102, -14, pc, s=0.85, rotate=s * 70))
-    if stripes:
-        pass
     return "".join(o)
 
 
@@ -751,9 +749,8 @@ def tail_only(color, rings=None, sw=5):
 def cat_svg(cat=None, pose="box", x=0, y=0, scale=1.0, rotate=0, flip=False, arms="down", sw=6, **kw):
     """A whole cat as an SVG fragment. cat: a Cat, or pass Cat keyword arguments in kw.
 
-    pose 'box': head + front paws resting on a rim at y = 66 (draw box_back before and box_front
-    between... use catbox() for the usual stack); 'sit': full sitting body; 'curl': sleeping loaf;
-    'head': head only.
+    pose 'box': head + front paws resting on a rim at y = 68 (catbox() stacks it with the box);
+    'sit': full sitting body (arms: down, up, tummy, wave); 'curl': sleeping loaf; 'head': head only.
     """
     if cat is None:
         cat = Cat(**kw)
@@ -761,8 +758,6 @@ def cat_svg(cat=None, pose="box", x=0, y=0, scale=1.0, rotate=0, flip=False, arm
     if pose == "sit":
         o.append(body_sit(cat, sw, arms))
         o.append(head(cat, sw))
-        if arms in ("up", "wave"):
-            pass
     elif pose == "curl":
         o.append(body_curl(cat, sw))
         o.append(group(head(cat, sw), 0, 0, 1.0, -14))
