@@ -762,7 +762,7 @@ void dumpInto(const Clip* c, int depth, std::ostringstream& o) {
     o << c->className() << "  frame " << c->currentFrame() << "/" << c->totalFrames();
     std::string l = c->currentLabel();
     if (!l.empty()) o << " \"" << l << "\"";
-    o << (c->isPlaying() ? " playing" : " stopped");
+    if (c->totalFrames() > 1) o << (c->isPlaying() ? " playing" : " stopped");
     o << "  at " << fmtNum(c->x) << "," << fmtNum(c->y);
     if (c->scaleX != 1 || c->scaleY != 1) o << "  scale " << fmtNum(c->scaleX) << "," << fmtNum(c->scaleY);
     if (c->rotation != 0) o << "  rotation " << fmtNum(c->rotation);
