@@ -1,0 +1,85 @@
+#pragma once
+// The common part of every stage's scene root (`bg`), the view arrows and the drop area.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "stage/stage_clip.h"
+
+namespace bc {
+
+class StageContainer;
+
+// Two frames: frame 1 shows for one tick, frame 2 stops and starts the try (records the
+// container, clears `itemflag` and the declared stage flags, then runs started()).
+// A stage subclasses it, declares its flags with flag() and its children with put().
+class SceneRoot : public StageClip {
+public:
+    explicit SceneRoot(std::string className);
+
+    // End-of-try clean-up: itReset when itemflag, arrows and bottom bar to frame 2, menu button hidden.
+    // It also ends the try: from here on no giver gives and no other end shows a panel.
+    void Reset();
+    // Shows the arrows that fit the container's stflag (1: right, 2: both, 3: left; else nothing).
+    virtual void btnOn();
+    // Hides both arrows.
+    void btnOff();
+
+    bool itemflag = false;
+    StageContainer* parentObject = nullptr;  // the container, from frame 2
+    StageContainer* game() const;            // the container (holder), also before frame 2
+
+    // One outcome per try. claimOutcome() is true for the first end of the try only (an end
+    // that does not reset, like the tutorial's); endTry() claims and runs Reset, false when
+    // the try had already ended (the caller then shows nothing).
+    bool tryOver() const { return over_; }
+    bool claimOutcome();
+    bool endTry();
+
+    // A child of the scene by dotted path ("ki1.hMc"); nullptr when missing.
+    Clip* find(const std::string& path) const;
+
+protected:
+    // Declares a stage flag: a named field, set to `start` on frame 2 of every try.
+    void flag(const std::string& name, bool* p, bool start = false);
+    void flag(const std::string& name, int* p, int start = 0);
+    // A scene child present for the whole try (both frames of the scene root).
+    template <class T, class... A>
+    Placement& put(const std::string& instanceName, A... args) {
+        return place<T>(1, 2, instanceName, args...);
+    }
+    Placement& put(const std::string& instanceName, ClipFactory f) { return place(1, 2, std::move(f), instanceName); }
+    // Runs at the end of frame 2's steps, once per try.
+    virtual void started() {}
+
+private:
+    struct FlagReset {
+        bool* b = nullptr;
+        int* i = nullptr;
+        bool bStart = false;
+        int iStart = 0;
+    };
+    std::vector<FlagReset> flags_;
+    bool over_ = false;
+};
+
+// The cat's feeding area and other drop targets: an invisible box that takes no touch
+// unless `touchable` (then taps on it reach its holders' listeners).
+class DropArea : public Clip {
+public:
+    explicit DropArea(Rect r, bool touchable = false);
+};
+
+// `rightBtn` / `leftBtn`: pans the scene root between x = 0, -625 and -1250 and sets stflag.
+// Frame 1 on, frame 2 off (nothing to touch, and the handler ignores taps there).
+class ViewArrow : public StageClip {
+public:
+    explicit ViewArrow(bool right);
+    bool right;
+    StageContainer* parentObject = nullptr;
+    void onTouchEnd();
+};
+
+constexpr float kView1 = 0, kView2 = -625, kView3 = -1250;
+
+} // namespace bc
