@@ -542,8 +542,9 @@ private:
             Clip* h = w_.hitTest(p);
             if (!h)
                 warn("nothing takes touches at the centre of " + text + " (" + fmtNum(p.x) + "," + fmtNum(p.y) + ")");
-            else if (!c->contains(h))
-                warn("another object lies on top: " + pathOf(h));
+            else if (!c->contains(h))  // landing on one of its own parts is fine
+                warn(h->contains(c) ? text + " takes no touches; the touch lands on " + pathOf(h)
+                                    : "another object lies on top: " + pathOf(h));
         }
         return "";
     }
@@ -814,6 +815,7 @@ int runPlayText(World& world, ManualClock& clock, const std::string& text, const
                 std::ostream& out) {
     try {
         Runner r(world, clock, hooks, out, name);
+        if (text.compare(0, 3, "\xEF\xBB\xBF") == 0) return r.run(text.substr(3));
         return r.run(text);
     } catch (const std::exception& e) {
         out << name << ": error: " << e.what() << "\n";

@@ -64,8 +64,13 @@ Mix_Chunk* SdlAudio::chunk(const std::string& cls) {
     auto it = chunks_.find(cls);
     if (it != chunks_.end()) return it->second;
     std::string path = assetPath("assets/sounds/" + cls + ".wav");
-    Mix_Chunk* c = Mix_LoadWAV(path.c_str());
-    if (!c) std::fprintf(stderr, "boxcats: sound %s: %s\n", cls.c_str(), Mix_GetError());
+    Mix_Chunk* c = nullptr;
+    if (SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb")) {
+        c = Mix_LoadWAV_RW(rw, 1);
+        if (!c) std::fprintf(stderr, "boxcats: sound %s: %s\n", cls.c_str(), Mix_GetError());
+    } else {
+        std::fprintf(stderr, "boxcats: sound %s: no file %s\n", cls.c_str(), path.c_str());
+    }
     chunks_[cls] = c;  // a missing sound is remembered, and reported once
     return c;
 }

@@ -1,0 +1,420 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_mixer.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <unistd.h>
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+#include "engine/world.h"
+#include "platform/app_loop.h"
+#include "platform/paths.h"
+#include "platform/sdl_audio.h"
+#include "platform/sdl_canvas.h"
+#include "platform/system.h"
+
+using namespace bc;
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path tempDir() {
+    fs::path d = fs::temp_directory_path() / ("bc_platform_test_" + std::to_string(::getpid()));
+    fs::create_directories(d);
+    return d;
+}
+
+struct Rgba {
+    int r, g, b, a;
+};
+
+Rgba pixelAt(SDL_Surface* s, int x, int y) {
+    Uint32 px = 0;
+    auto* p = static_cast<Uint8*>(s->pixels) + y * s->pitch + x * s->format->BytesPerPixel;
+    std::memcpy(&px, p, s->format->BytesPerPixel);
+    Uint8 r, g, b, a;
+    SDL_GetRGBA(px, s->format, &r, &g, &b, &a);
+    return {r, g, b, a};
+}
+
+bool near(Rgba p, uint32_t rgb, int tol = 24) {
+    return std::abs(p.r - int(rgb >> 16 & 255)) <= tol && std::abs(p.g - int(rgb >> 8 & 255)) <= tol &&
+           std::abs(p.b - int(rgb & 255)) <= tol;
+}
+
+// A star spinning on its own clip, a rounded box, a caption and a tinted panel.
+struct Scene : Clip {
+    Scene() : Clip("Scene", 1) {
+        fill(0x8ecae6, 0.5f, {0, 0, 720, 200});
+        picture("assets/test/rounded_box.svg", {110, 300, 500, 400});
+        auto star = make<Clip>("Star", 1);
+        star->picture("assets/test/star.svg", {-160, -160, 320, 320});
+        star->setPos(360, 880);
+        star->rotation = 20;
+        addChild(star);
+        text("cap", "Box Cats", {60, 1100, 600, 120}, TextStyle{72, 0x4a3428, 0});
+    }
+};
+
+struct WorldFixture : ::testing::Test {
+    ManualClock clock;
+    NullAudio audio;
+    World world{clock, audio};
+};
+
+} // namespace
+
+TEST_F(WorldFixture, ScreenshotDrawsPicturesAndText) {
+    world.setRoot(make<Scene>());
+    fs::path png = tempDir() / "scene.png";
+    ASSERT_TRUE(savePng(world, png.string()));
+    SDL_Surface* s = IMG_Load(png.string().c_str());
+    ASSERT_NE(s, nullptr) << IMG_GetError();
+    ASSERT_EQ(s->w, 720);
+    ASSERT_EQ(s->h, 1280);
+    SDL_LockSurface(s);
+    EXPECT_TRUE(near(pixelAt(s, 700, 260), kSceneColour, 2));   // background
+    EXPECT_TRUE(near(pixelAt(s, 360, 520), 0xd9a066));            // box front
+    EXPECT_TRUE(near(pixelAt(s, 360, 880), 0xf6c945));            // star body
+    EXPECT_TRUE(near(pixelAt(s, 360, 100), 0xc6dfe3, 12));        // half-transparent sky over cream
+    int dark = 0;
+    for (int y = 1100; y < 1220; ++y)
+        for (int x = 60; x < 660; ++x) dark += near(pixelAt(s, x, y), 0x4a3428, 40);
+    EXPECT_GT(dark, 2000);  // the caption's strokes
+    SDL_UnlockSurface(s);
+    SDL_FreeSurface(s);
+    // The window still gets to draw the same picture.
+    EXPECT_TRUE(world.buildDisplayList());
+}
+
+TEST_F(WorldFixture, MissingOrBrokenPictureDrawsNothingAndDoesNotStopTheFrame) {
+    fs::path bad = tempDir() / "broken.svg";
+    std::ofstream(bad) << "<svg width='10' height='10'><rect";
+    auto root = make<Clip>("Root", 1);
+    root->picture("assets/test/no_such_picture.svg", {0, 0, 720, 1280});
+    root->picture(bad.string(), {0, 0, 720, 1280});
+    root->picture("assets/test/star.svg", {200, 200, 320, 320});
+    world.setRoot(root);
+    fs::path png = tempDir() / "missing.png";
+    ASSERT_TRUE(savePng(world, png.string()));
+    ASSERT_TRUE(savePng(world, png.string()));  // warned once; second frame fine too
+    SDL_Surface* s = IMG_Load(png.string().c_str());
+    ASSERT_NE(s, nullptr);
+    SDL_LockSurface(s);
+    EXPECT_TRUE(near(pixelAt(s, 360, 360), 0xf6c945));
+    EXPECT_TRUE(near(pixelAt(s, 20, 20), kSceneColour, 2));
+    SDL_UnlockSurface(s);
+    SDL_FreeSurface(s);
+}
+
+TEST(Letterbox, FitsSceneAndMapsPointersBack) {
+    struct Case {
+        int w, h;
+        float scale, offX, offY;
+    } cases[] = {
+        {720, 1280, 1, 0, 0},
+        {450, 800, 0.625f, 0, 0},
+        {1000, 800, 0.625f, 275, 0},   // bars left and right
+        {450, 1000, 0.625f, 0, 100},   // bars above and below
+        {1440, 2560, 2, 0, 0},
+    };
+    for (auto& c : cases) {
+        Letterbox lb = Letterbox::fit(c.w, c.h);
+        EXPECT_FLOAT_EQ(lb.scale, c.scale) << c.w << "x" << c.h;
+        EXPECT_FLOAT_EQ(lb.offX, c.offX) << c.w << "x" << c.h;
+        EXPECT_FLOAT_EQ(lb.offY, c.offY) << c.w << "x" << c.h;
+        for (Vec2 p : {Vec2{0, 0}, Vec2{720, 1280}, Vec2{123.5f, 987.25f}}) {
+            Vec2 w = lb.sceneToWindow(p.x, p.y);
+            Vec2 back = lb.windowToScene(w.x, w.y);
+            EXPECT_NEAR(back.x, p.x, 1e-3) << c.w << "x" << c.h;
+            EXPECT_NEAR(back.y, p.y, 1e-3) << c.w << "x" << c.h;
+        }
+    }
+    Letterbox lb = Letterbox::fit(1000, 800);
+    EXPECT_LT(lb.windowToScene(100, 400).x, 0);  // a click on the bar lies off the scene
+}
+
+TEST(PixelBucket, StepsUpSoTweensShareTextures) {
+    EXPECT_EQ(pixelBucket(10), 10);
+    int prev = 0;
+    for (float px = 17; px < 3000; px *= 1.013f) {
+        int b = pixelBucket(px);
+        EXPECT_GE(b, int(std::floor(px)));
+        EXPECT_LE(b, px * 1.1f + 1);
+        EXPECT_GE(b, prev);
+        prev = b;
+    }
+    EXPECT_LE(pixelBucket(100000), 4096);
+}
+
+namespace {
+
+SDL_Event mouse(Uint32 type, int x, int y, Uint32 which = 0) {
+    SDL_Event e{};
+    e.type = type;
+    if (type == SDL_MOUSEMOTION) {
+        e.motion.x = x;
+        e.motion.y = y;
+        e.motion.which = which;
+    } else {
+        e.button.x = x;
+        e.button.y = y;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.which = which;
+    }
+    return e;
+}
+
+SDL_Event finger(Uint32 type, SDL_FingerID id, float x, float y) {
+    SDL_Event e{};
+    e.type = type;
+    e.tfinger.fingerId = id;
+    e.tfinger.x = x;
+    e.tfinger.y = y;
+    return e;
+}
+
+SDL_Event windowEvent(Uint8 what) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = what;
+    return e;
+}
+
+} // namespace
+
+TEST_F(WorldFixture, InputRouterMapsMouseFingersKeysAndFocus) {
+    auto root = make<Clip>("Root", 1);
+    auto box = make<Clip>("Box", 1);
+    box->hitArea({0, 0, 200, 200});
+    box->setPos(260, 540);
+    root->addChild(box);
+    world.setRoot(root);
+    std::vector<std::string> log;
+    auto rec = [&](const char* what) {
+        return [&log, what](Event& e) {
+            log.push_back(std::string(what) + " " + std::to_string(e.touchId) + " " +
+                          std::to_string(int(e.stagePos.x)) + "," + std::to_string(int(e.stagePos.y)));
+        };
+    };
+    box->on(Ev::TouchBegin, "b", rec("begin"));
+    box->on(Ev::TouchEnd, "e", rec("end"));
+    box->on(Ev::Click, "c", rec("click"));
+    int backs = 0, deacts = 0, acts = 0;
+    world.on(Ev::KeyDown, "k", root.get(), [&](Event& e) { backs += e.key == Key::Back; });
+    world.on(Ev::Deactivate, "d", root.get(), [&](Event&) { ++deacts; });
+    world.on(Ev::Activate, "a", root.get(), [&](Event&) { ++acts; });
+
+    // 1000x800 window: scene scale 0.625, 275 px bars at the sides.
+    InputRouter in;
+    in.setView(Letterbox::fit(1000, 800), 1, 1, 1000, 800);
+    Vec2 c = Letterbox::fit(1000, 800).sceneToWindow(360, 640);
+    in.handle(world, mouse(SDL_MOUSEBUTTONDOWN, int(c.x), int(c.y)));
+    in.handle(world, mouse(SDL_MOUSEBUTTONUP, int(c.x), int(c.y)));
+    // SDL's mouse copies of touches are not a second pointer.
+    in.handle(world, mouse(SDL_MOUSEBUTTONDOWN, int(c.x), int(c.y), SDL_TOUCH_MOUSEID));
+    in.handle(world, mouse(SDL_MOUSEBUTTONUP, int(c.x), int(c.y), SDL_TOUCH_MOUSEID));
+    ASSERT_EQ(log.size(), 3u);
+    EXPECT_EQ(log[0], "begin 0 360,640");
+    EXPECT_EQ(log[2], "click 0 360,640");
+    log.clear();
+
+    // Two fingers: the first is the primary pointer, the second a further touch.
+    float fx = c.x / 1000, fy = c.y / 800;
+    in.handle(world, finger(SDL_FINGERDOWN, 77, fx, fy));
+    in.handle(world, finger(SDL_FINGERDOWN, 99, fx, fy));
+    EXPECT_TRUE(world.touchActive(0));
+    EXPECT_TRUE(world.touchActive(1));
+    in.handle(world, finger(SDL_FINGERUP, 77, fx, fy));
+    in.handle(world, finger(SDL_FINGERUP, 99, fx, fy));
+    EXPECT_FALSE(world.touchActive(0));
+    EXPECT_FALSE(world.touchActive(1));
+    EXPECT_EQ(log, (std::vector<std::string>{"begin 0 360,640", "begin 1 360,640", "end 0 360,640", "click 0 360,640",
+                                             "end 1 360,640"}));
+
+    SDL_Event esc{};
+    esc.type = SDL_KEYDOWN;
+    esc.key.keysym.sym = SDLK_ESCAPE;
+    in.handle(world, esc);
+    esc.key.repeat = 1;  // held key
+    in.handle(world, esc);
+    esc.key.repeat = 0;
+    esc.key.keysym.sym = SDLK_AC_BACK;
+    in.handle(world, esc);
+    EXPECT_EQ(backs, 2);
+
+    // Losing focus then minimising is one deactivation; coming back is one activation.
+    EXPECT_EQ(in.handle(world, windowEvent(SDL_WINDOWEVENT_FOCUS_LOST)), 0u);
+    EXPECT_TRUE(in.handle(world, windowEvent(SDL_WINDOWEVENT_MINIMIZED)) & InputRouter::WentBackground);
+    EXPECT_TRUE(in.handle(world, windowEvent(SDL_WINDOWEVENT_RESTORED)) & InputRouter::CameForeground);
+    in.handle(world, windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED));
+    EXPECT_EQ(deacts, 1);
+    EXPECT_EQ(acts, 1);
+
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    in.handle(world, quit);
+    EXPECT_TRUE(world.quitRequested());
+}
+
+TEST_F(WorldFixture, HeadlessTicksAdvanceTheClockByAThirtiethOfASecond) {
+    world.setRoot(make<Clip>("Root", 1));
+    int64_t t0 = clock.now;
+    runHeadlessTicks(world, clock, 30);
+    EXPECT_EQ(clock.now - t0, 1000);
+    for (int i = 0; i < 15; ++i) runHeadlessTicks(world, clock, 1);
+    EXPECT_EQ(clock.now - t0, 1500);
+    EXPECT_EQ(world.tickCount(), 45u);
+}
+
+TEST_F(WorldFixture, WindowLoopTicksDeliversKeysAndQuits) {
+    int ticks = 0, backs = 0;
+    auto root = make<Scene>();
+    root->on(Ev::Tick, "t", [&](Event&) { ++ticks; });
+    world.setRoot(root);
+    world.on(Ev::KeyDown, "k", root.get(), [&](Event&) { ++backs; });
+    WindowOptions opt;
+    opt.maxTicks = 60;
+    opt.onTick = [&] {
+        if (world.tickCount() == 3) {
+            SDL_Event e{};
+            e.type = SDL_KEYDOWN;
+            e.key.keysym.sym = SDLK_ESCAPE;
+            SDL_PushEvent(&e);
+        }
+        if (world.tickCount() == 5) {
+            SDL_Event q{};
+            q.type = SDL_QUIT;
+            SDL_PushEvent(&q);
+        }
+    };
+    ASSERT_EQ(runWindow(world, nullptr, opt), 0);
+    EXPECT_TRUE(world.quitRequested());
+    EXPECT_GE(ticks, 5);
+    EXPECT_LT(ticks, 60);
+    EXPECT_EQ(backs, 1);
+}
+
+namespace {
+
+void quitAudio() {
+    while (SDL_WasInit(SDL_INIT_AUDIO)) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+// A short mono 16-bit tone, enough for the mixer to play through.
+void writeWav(const fs::path& p, int ms) {
+    int rate = 22050, n = rate * ms / 1000;
+    std::vector<int16_t> pcm(n);
+    for (int i = 0; i < n; ++i) pcm[i] = int16_t(((i / 25) % 2 ? 1 : -1) * 3000);
+    std::ofstream f(p, std::ios::binary);
+    auto u32 = [&](uint32_t v) { f.write(reinterpret_cast<char*>(&v), 4); };
+    auto u16 = [&](uint16_t v) { f.write(reinterpret_cast<char*>(&v), 2); };
+    f.write("RIFF", 4); u32(36 + n * 2); f.write("WAVEfmt ", 8); u32(16); u16(1); u16(1);
+    u32(rate); u32(rate * 2); u16(2); u16(16); f.write("data", 4); u32(n * 2);
+    f.write(reinterpret_cast<char*>(pcm.data()), n * 2);
+}
+
+} // namespace
+
+TEST(SdlAudioTest, WithoutADeviceItIsSilentAndHarmless) {
+    quitAudio();
+    const char* old = std::getenv("SDL_AUDIODRIVER");
+    std::string keep = old ? old : "";
+    setenv("SDL_AUDIODRIVER", "no_such_audio_driver", 1);
+    {
+        SdlAudio a;
+        EXPECT_FALSE(a.available());
+        a.playSound("ClickSE");
+        a.playMusic("bgm.mp3", 500, 2);
+        a.setVolume(0.3f);
+        EXPECT_FLOAT_EQ(a.volume(), 0.3f);
+        a.pauseAll();
+        a.resumeAll();
+        EXPECT_FALSE(a.musicFinished());
+        a.stopMusic();
+        ManualClock clock;
+        World w(clock, a);
+        w.setRoot(make<Clip>("Root", 1));
+        w.playSound("ClickSE");
+        w.tick();
+    }
+    if (old) setenv("SDL_AUDIODRIVER", keep.c_str(), 1);
+    else unsetenv("SDL_AUDIODRIVER");
+}
+
+TEST(SdlAudioTest, SoundsOverlapAndMusicReportsItsEndOnce) {
+    quitAudio();
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    SdlAudio a;
+    if (!a.available()) GTEST_SKIP() << "no dummy audio driver";
+    a.playSound("ClickSE");
+    a.playSound("ClickSE");
+    EXPECT_EQ(Mix_Playing(-1), 2);
+    a.playSound("NoSuchSoundSE");  // reported, then ignored
+    EXPECT_EQ(Mix_Playing(-1), 2);
+    a.setVolume(0.5f);
+    EXPECT_EQ(Mix_Volume(0, -1), MIX_MAX_VOLUME / 2);
+    EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 2);
+
+    fs::path tune = tempDir() / "tune.wav";
+    writeWav(tune, 120);
+    a.playMusic(tune.string(), 0, 1);
+    a.stopMusic();  // stopping is not finishing
+    EXPECT_FALSE(a.musicFinished());
+    a.playMusic(tune.string(), 0, 1);
+    bool done = false;
+    for (int i = 0; i < 300 && !done; ++i) {
+        SDL_Delay(10);
+        done = a.musicFinished();
+    }
+    EXPECT_TRUE(done);
+    EXPECT_FALSE(a.musicFinished());
+}
+
+TEST(Paths, AssetsResolveFromOverrideThenSourceTree) {
+    fs::path src = fs::path(BOXCATS_SOURCE_DIR);
+    EXPECT_EQ(fs::path(assetPath("assets/test/star.svg")), src / "assets/test/star.svg");
+    EXPECT_EQ(fs::path(resolveAsset("bgm.mp3")), src / "assets/bgm.mp3");
+    EXPECT_EQ(fs::path(resolveAsset("assets/bgm.mp3")), src / "assets/bgm.mp3");
+
+    fs::path over = tempDir() / "over";
+    fs::create_directories(over / "test");
+    std::ofstream(over / "test" / "star.svg") << "<svg/>";
+    setenv("BOXCATS_ASSETS", over.string().c_str(), 1);
+    EXPECT_EQ(fs::path(assetPath("assets/test/star.svg")), over / "test" / "star.svg");
+    EXPECT_EQ(fs::path(assetPath("assets/test/rounded_box.svg")), src / "assets/test/rounded_box.svg");
+    unsetenv("BOXCATS_ASSETS");
+
+    std::string pref = prefPath();
+    ASSERT_FALSE(pref.empty());
+    EXPECT_TRUE(fs::is_directory(pref));
+}
+
+TEST(System, OnlyWebAddressesAreOpened) {
+    struct Case {
+        const char* url;
+        bool ok;
+    } cases[] = {
+        {"https://example.com/boxcats", true},
+        {"http://example.com", true},
+        {"HTTPS://example.com", true},
+        {"file:///etc/passwd", false},
+        {"javascript:alert(1)", false},
+        {"mailto:a@b.c", false},
+        {"https://", false},
+        {"https:///path", false},
+        {"https://exa mple.com", false},
+        {"https://example.com/\"; rm -rf ~", false},
+        {"", false},
+    };
+    for (auto& c : cases) EXPECT_EQ(isWebUrl(c.url), c.ok) << c.url;
+    EXPECT_FALSE(openUrl("file:///etc/passwd"));
+    EXPECT_FALSE(platformName().empty());
+    SystemClock clk;
+    EXPECT_GT(clk.nowMs(), 1'600'000'000'000);
+}
