@@ -61,7 +61,7 @@ struct Scene : Clip {
     }
 };
 
-struct WorldFixture : ::testing::Test {
+struct PlatformFixture : ::testing::Test {
     ManualClock clock;
     NullAudio audio;
     World world{clock, audio};
@@ -69,7 +69,7 @@ struct WorldFixture : ::testing::Test {
 
 } // namespace
 
-TEST_F(WorldFixture, ScreenshotDrawsPicturesAndText) {
+TEST_F(PlatformFixture, ScreenshotDrawsPicturesAndText) {
     world.setRoot(make<Scene>());
     fs::path png = tempDir() / "scene.png";
     ASSERT_TRUE(savePng(world, png.string()));
@@ -92,7 +92,7 @@ TEST_F(WorldFixture, ScreenshotDrawsPicturesAndText) {
     EXPECT_TRUE(world.buildDisplayList());
 }
 
-TEST_F(WorldFixture, MissingOrBrokenPictureDrawsNothingAndDoesNotStopTheFrame) {
+TEST_F(PlatformFixture, MissingOrBrokenPictureDrawsNothingAndDoesNotStopTheFrame) {
     fs::path bad = tempDir() / "broken.svg";
     std::ofstream(bad) << "<svg width='10' height='10'><rect";
     auto root = make<Clip>("Root", 1);
@@ -188,7 +188,7 @@ SDL_Event windowEvent(Uint8 what) {
 
 } // namespace
 
-TEST_F(WorldFixture, InputRouterMapsMouseFingersKeysAndFocus) {
+TEST_F(PlatformFixture, InputRouterMapsMouseFingersKeysAndFocus) {
     auto root = make<Clip>("Root", 1);
     auto box = make<Clip>("Box", 1);
     box->hitArea({0, 0, 200, 200});
@@ -262,7 +262,7 @@ TEST_F(WorldFixture, InputRouterMapsMouseFingersKeysAndFocus) {
     EXPECT_TRUE(world.quitRequested());
 }
 
-TEST_F(WorldFixture, HeadlessTicksAdvanceTheClockByAThirtiethOfASecond) {
+TEST_F(PlatformFixture, HeadlessTicksAdvanceTheClockByAThirtiethOfASecond) {
     world.setRoot(make<Clip>("Root", 1));
     int64_t t0 = clock.now;
     runHeadlessTicks(world, clock, 30);
@@ -272,7 +272,7 @@ TEST_F(WorldFixture, HeadlessTicksAdvanceTheClockByAThirtiethOfASecond) {
     EXPECT_EQ(world.tickCount(), 45u);
 }
 
-TEST_F(WorldFixture, WindowLoopTicksDeliversKeysAndQuits) {
+TEST_F(PlatformFixture, WindowLoopTicksDeliversKeysAndQuits) {
     int ticks = 0, backs = 0;
     auto root = make<Scene>();
     root->on(Ev::Tick, "t", [&](Event&) { ++ticks; });
