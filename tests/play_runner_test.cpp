@@ -387,6 +387,15 @@ TEST_F(PlayTest, WarnsWhenAnotherObjectLiesOnTop) {
     EXPECT_EQ(out.str(), "t.play:1: warning: another object lies on top: game.cover\nplay: 1 lines passed\n");
     EXPECT_EQ(run("tap game.cover\n"), 0);
     EXPECT_EQ(out.str().find("warning"), std::string::npos);
+    game().child("cover")->inputEnabled = false;  // touches pass through it now
+    EXPECT_EQ(run("tap game.under\n"), 0);
+    EXPECT_EQ(out.str().find("warning"), std::string::npos);
+    auto label = make<Clip>("Label", 1);
+    label->text("t", "hi", {0, 0, 100, 40});  // text takes no touches
+    game().child("btn")->addChild(label);
+    EXPECT_EQ(run("tap game.btn.Label\n"), 0);
+    EXPECT_NE(out.str().find("warning: game.btn.Label takes no touches; the touch lands on game.btn"),
+              std::string::npos) << out.str();
 }
 
 TEST_F(PlayTest, DumpShowsTheTree) {
