@@ -23,7 +23,7 @@
 namespace bc {
 namespace {
 
-constexpr float kTapY = 640.f;
+constexpr float kSwipeY = 640.f;
 
 struct Seg {
     std::string name;
@@ -712,9 +712,9 @@ private:
             case Op::Swipe: {
                 if (w_.touchActive(0) || fingers_.count(0)) return fingerDown(0);
                 float from = c.flag ? 160.f : 560.f, to = c.flag ? 560.f : 160.f;
-                w_.touchDown(0, {from, kTapY});
-                w_.touchMove(0, {(from + to) / 2, kTapY});
-                w_.touchUp(0, {to, kTapY});
+                w_.touchDown(0, {from, kSwipeY});
+                w_.touchMove(0, {(from + to) / 2, kSwipeY});
+                w_.touchUp(0, {to, kSwipeY});
                 return "";
             }
             case Op::KeyBack: w_.keyDown(Key::Back); return "";
