@@ -1,0 +1,45 @@
+#include "album/cat_unlock.h"
+
+#include "album/cats.h"
+#include "shell/save_store.h"
+
+namespace bc {
+
+namespace {
+// The portrait that the unlock clip tweens; drawn centred on its origin.
+class CatUnlockCard : public Clip {
+public:
+    explicit CatUnlockCard(int n) : Clip("CatUnlockCard", 1) {
+        picture("assets/album/unlock_glow.svg", {-110, -110, 220, 220}).hit = false;
+        picture(catFacePicture(n), {-70, -70, 140, 140}).hit = false;
+        stopOn(1);
+    }
+};
+} // namespace
+
+CatUnlockClip::CatUnlockClip(int n) : Clip("CatUnlockClip", kFrames), n_(n) {
+    field("n", &n_);
+    // Pops in, bobs over the box, then rises and fades before the clear panel comes.
+    place(1, kFrames, [n] { return std::static_pointer_cast<Clip>(make<CatUnlockCard>(n)); }, "card")
+        .key(1, 0, -40, 0.2f, -12, 0)
+        .key(6, 0, -130, 1.12f, 4, 1, true)
+        .key(9, 0, -120, 1.0f, 0, 1, true)
+        .key(22, 0, -140, 1.0f, 0, 1, true)
+        .key(30, 0, -230, 0.9f, 0, 0, true);
+    script(kFrames, [this] {
+        stop();
+        markFound();
+    });
+}
+
+void CatUnlockClip::markFound() {
+    auto store = SaveStore::open(kAppId);
+    const std::string key = catKey(n_);
+    // 1 over nothing or over 1; a seen cat (2) keeps its seen state.
+    if (store->getInt(key) <= 1) {
+        store->setInt(key, 1);
+        store->flush();
+    }
+}
+
+} // namespace bc
