@@ -35,14 +35,14 @@ struct Stage : Clip {
     Clip* targets[4] = {};
     Item* items[6] = {};
 
-    Stage() : Clip("Stage", 40) {
+    explicit Stage(bool lean) : Clip("Stage", 40) {
         for (int i = 0; i < 60; ++i) {
             auto c = make<Clip>("Prop", 1);
             bool star = i % 3 == 0;
             c->picture(star ? "assets/test/star.svg" : "assets/test/rounded_box.svg",
                        star ? Rect{-50, -50, 100, 100} : Rect{-60, -48, 120, 96});
             c->setPos(60 + (i % 6) * 120.f, 80 + (i / 6) * 120.f);
-            c->rotation = float((i * 37) % 30 - 15);
+            c->rotation = lean && i % 4 == 0 ? float((i * 37) % 30 - 15) : 0.f;  // a few props lean
             c->alpha = i % 5 == 0 ? 0.6f : 1.f;
             addChild(c);
         }
@@ -63,10 +63,10 @@ struct Bench {
     ManualClock clock;
     NullAudio audio;
     World world{clock, audio};
-    std::shared_ptr<Stage> stage = make<Stage>();
+    std::shared_ptr<Stage> stage;
     int step = 0;
 
-    Bench() {
+    explicit Bench(bool lean = false) : stage(make<Stage>(lean)) {
         world.setRoot(stage);  // plays on: every tick advances the root's frame too
         for (int i = 0; i < 6; ++i) {
             Vec2 p{80 + i * 112.f, 1000};
@@ -94,8 +94,9 @@ void BM_Tick(benchmark::State& state) {
 }
 BENCHMARK(BM_Tick);
 
+// Argument 1: a quarter of the props stand turned, which costs more on the software renderer.
 void BM_RenderFrame(benchmark::State& state) {
-    Bench b;
+    Bench b(state.range(0) != 0);
     SDL_Surface* surf = SDL_CreateRGBSurfaceWithFormat(0, 720, 1280, 32, SDL_PIXELFORMAT_RGBA32);
     SDL_Renderer* r = SDL_CreateSoftwareRenderer(surf);
     {
@@ -113,7 +114,7 @@ void BM_RenderFrame(benchmark::State& state) {
     SDL_DestroyRenderer(r);
     SDL_FreeSurface(surf);
 }
-BENCHMARK(BM_RenderFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

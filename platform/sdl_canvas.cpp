@@ -215,7 +215,9 @@ void SdlCanvas::drawCmd(const DrawCmd& c) {
         if (!e->tex) return;
         SDL_SetTextureAlphaMod(e->tex, a);
         SDL_FRect dst{cw.x - W / 2, cw.y - H / 2, W, H};
-        SDL_RenderCopyExF(r_, e->tex, nullptr, &dst, angle, nullptr, det < 0 ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+        // Unturned pictures take the plain copy, much cheaper on the software renderer.
+        if (std::fabs(angle) < 0.01 && det > 0) SDL_RenderCopyF(r_, e->tex, nullptr, &dst);
+        else SDL_RenderCopyExF(r_, e->tex, nullptr, &dst, angle, nullptr, det < 0 ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
         return;
     }
 
@@ -234,7 +236,8 @@ void SdlCanvas::drawCmd(const DrawCmd& c) {
         float cy = cw.y + dx * std::sin(r) + dy * std::cos(r);
         SDL_SetTextureAlphaMod(e->tex, a);
         SDL_FRect dst{cx - e->w / 2.f, cy - e->h / 2.f, float(e->w), float(e->h)};
-        SDL_RenderCopyExF(r_, e->tex, nullptr, &dst, angle, nullptr, SDL_FLIP_NONE);
+        if (std::fabs(angle) < 0.01) SDL_RenderCopyF(r_, e->tex, nullptr, &dst);
+        else SDL_RenderCopyExF(r_, e->tex, nullptr, &dst, angle, nullptr, SDL_FLIP_NONE);
     }
 }
 
