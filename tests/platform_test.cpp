@@ -58,6 +58,7 @@ struct Scene : Clip {
         star->rotation = 20;
         addChild(star);
         text("cap", "Box Cats", {60, 1100, 600, 120}, TextStyle{72, 0x4a3428, 0});
+        text("note", "a cat for every box", {40, 20, 260, 160}, TextStyle{40, 0x4a3428, -1});
     }
 };
 
@@ -86,6 +87,18 @@ TEST_F(PlatformFixture, ScreenshotDrawsPicturesAndText) {
     for (int y = 1100; y < 1220; ++y)
         for (int x = 60; x < 660; ++x) dark += near(pixelAt(s, x, y), 0x4a3428, 40);
     EXPECT_GT(dark, 2000);  // the caption's strokes
+    // The note wraps inside its 260 px rect, left aligned: ink on two or more line bands, none past the rect.
+    int bands = 0, beyond = 0;
+    bool inInk = false;
+    for (int y = 20; y < 180; ++y) {
+        bool ink = false;
+        for (int x = 40; x < 300; ++x) ink |= near(pixelAt(s, x, y), 0x4a3428, 40);
+        for (int x = 310; x < 700; ++x) beyond += near(pixelAt(s, x, y), 0x4a3428, 40);
+        bands += ink && !inInk;
+        inInk = ink;
+    }
+    EXPECT_GE(bands, 2);
+    EXPECT_EQ(beyond, 0);
     SDL_UnlockSurface(s);
     SDL_FreeSurface(s);
     // The window still gets to draw the same picture.
