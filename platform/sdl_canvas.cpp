@@ -71,6 +71,7 @@ void SdlCanvas::clearCache() {
         if (e.tex) SDL_DestroyTexture(e.tex);
     lru_.clear();
     index_.clear();
+    pixels_ = 0;
 }
 
 void SdlCanvas::updateLetterbox() {
@@ -87,12 +88,17 @@ SdlCanvas::Entry* SdlCanvas::lookup(const std::string& key) {
 }
 
 SdlCanvas::Entry* SdlCanvas::insert(std::string key, SDL_Texture* t, int w, int h) {
-    while (lru_.size() >= max_) {
+    size_t px = t ? size_t(std::max(w, 0)) * size_t(std::max(h, 0)) : 0;
+    while (!lru_.empty() && (lru_.size() >= max_ || pixels_ + px > kPixelBudget)) {
         Entry& old = lru_.back();
-        if (old.tex) SDL_DestroyTexture(old.tex);
+        if (old.tex) {
+            SDL_DestroyTexture(old.tex);
+            pixels_ -= size_t(old.w) * size_t(old.h);
+        }
         index_.erase(old.key);
         lru_.pop_back();
     }
+    pixels_ += px;
     lru_.push_front(Entry{key, t, w, h});
     index_[std::move(key)] = lru_.begin();
     return &*lru_.begin();
@@ -114,6 +120,8 @@ SdlCanvas::Entry* SdlCanvas::picture(const std::string& path, int pw, int ph) {
     }
     if (s) {
         tex = SDL_CreateTextureFromSurface(r_, s);
+        pw = s->w;
+        ph = s->h;
         SDL_FreeSurface(s);
         if (tex) {
             SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);

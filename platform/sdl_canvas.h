@@ -48,6 +48,7 @@ public:
     void updateLetterbox();
 
     size_t cachedTextures() const { return lru_.size(); }
+    size_t cachedPixels() const { return pixels_; }
     void clearCache();
 
 private:
@@ -70,6 +71,8 @@ private:
     std::unordered_map<std::string, std::list<Entry>::iterator> index_;
     std::unordered_map<int, TTF_Font*> fonts_;
     bool ttfOk_ = false;
+    size_t pixels_ = 0;                                  // texels held by the cache
+    static constexpr size_t kPixelBudget = 48u << 20;   // about 192 MB of RGBA
 };
 
 // Pixel size a picture is rasterized at: the next step up of a ~9% geometric ladder, so

@@ -431,3 +431,29 @@ TEST(System, OnlyWebAddressesAreOpened) {
     SystemClock clk;
     EXPECT_GT(clk.nowMs(), 1'600'000'000'000);
 }
+
+TEST_F(PlatformFixture, PictureCacheReusesSizesAndStaysWithinItsBound) {
+    auto root = make<Clip>("Root", 1);
+    auto star = make<Clip>("Star", 1);
+    star->picture("assets/test/star.svg", {0, 0, 100, 100});
+    root->addChild(star);
+    world.setRoot(root);
+    SDL_Surface* surf = SDL_CreateRGBSurfaceWithFormat(0, 720, 1280, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* r = SDL_CreateSoftwareRenderer(surf);
+    ASSERT_NE(r, nullptr);
+    {
+        SdlCanvas canvas(r, 8);
+        auto frame = [&](float scale) {
+            star->setScale(scale);
+            world.buildDisplayList();
+            canvas.draw(world);
+        };
+        frame(1.0f);
+        frame(1.02f);  // a small tween step keeps the same raster
+        EXPECT_EQ(canvas.cachedTextures(), 1u);
+        for (int i = 0; i < 40; ++i) frame(0.5f + i * 0.15f);
+        EXPECT_LE(canvas.cachedTextures(), 8u);
+    }
+    SDL_DestroyRenderer(r);
+    SDL_FreeSurface(surf);
+}
