@@ -1,0 +1,174 @@
+#include "shell/app_root.h"
+
+#include "engine/world.h"
+#include "services/game_thread.h"
+#include "services/services.h"
+#include "services/settings.h"
+#include "shell/bgm_controller.h"
+#include "shell/home.h"
+#include "shell/screens.h"
+#include "shell/select.h"
+#include "shell/startup.h"
+
+namespace bc {
+
+namespace {
+
+ClipPtr orMissing(ClipPtr c, const std::string& label) {
+    if (c) return c;
+    return make<MissingScreen>(label);
+}
+
+ClipFactory stagePart(const std::string& label, int part) {
+    return [label, part]() -> ClipPtr {
+        const StageScreen* s = Screens::stage(label);
+        if (part == 0) return orMissing(s && s->container ? s->container() : nullptr, label);
+        if (part == 1) {
+            ClipFactory m = Screens::menu();
+            return m ? m() : nullptr;
+        }
+        if (s && s->hint) return s->hint();
+        return make<SpareHint>();  // the menu may still show `hint` at frame 2
+    };
+}
+
+ClipFactory screenOf(const std::string& label) {
+    return [label]() -> ClipPtr {
+        ClipFactory f = Screens::screen(label);
+        return orMissing(f ? f() : nullptr, label);
+    };
+}
+
+const Settings& settingsOrEmpty() {
+    static const Settings empty;
+    auto& s = Services::get().settings;
+    return s ? *s : empty;
+}
+
+} // namespace
+
+AppRoot::AppRoot() : Clip("AppRoot", 37) {
+    name = "root";
+    field("count", &count);
+    field("go", &go);
+    field("go1", &go1);
+
+    label("init", kInitFrame);
+    label("home", 8);
+    label("select", 9);
+    label("album", 10);
+    label("t1", 11);
+    for (int n = 1; n <= 25; ++n) label("st" + std::to_string(n), stageFrame(n));
+    label("end", 37);
+
+    // Touches that land on nothing still reach the scene (the ripple listens here).
+    hitArea({0, 0, kSceneW, kSceneH});
+
+    place<StartupScreen>(1, 6, "boot");
+    place<OpeningClip>(kInitFrame, kInitFrame, "openMc");
+    place<HomeScreen>(8, 8, "homeMc");
+    place<SelectScreen>(9, 9, "selectMc");
+    place(10, 10, screenOf("album"), "albumMc");
+    for (int f = 11; f <= 36; ++f) {
+        std::string l = f == 11 ? "t1" : "st" + std::to_string(f - 11);
+        place(f, f, stagePart(l, 0), "game");
+    }
+    for (int f = 11; f <= 36; ++f) {
+        std::string l = f == 11 ? "t1" : "st" + std::to_string(f - 11);
+        place(f, f, stagePart(l, 1), "me");
+    }
+    for (int f = 11; f <= 36; ++f) {
+        std::string l = f == 11 ? "t1" : "st" + std::to_string(f - 11);
+        place(f, f, stagePart(l, 2), "hint");
+    }
+    place(37, 37, screenOf("end"), "endMc");
+    place<CmWindow>(8, 37, "cm");
+    // Above the screens so the ripple shows on top; it takes no touches.
+    place<BgmController>(8, 37, "bgmc");
+
+    script(1, [this] {
+        stop();
+        World* w = World::current();
+        // Outside services report through the game-thread queue; drain it once a tick.
+        on(Ev::Tick, "pump", [](Event&) { services::pump(); });
+        so = SaveStore::open(kAppId);
+        double now = w ? double(w->nowMs()) : 0;
+        so->setNumber("startTime", now);
+        so->flush();
+        go = true;
+        on(Ev::Tick, "timeOver", [this](Event&) { timeOver(); });
+        if (so->getNumber("startTime1") == 0) so->setNumber("startTime1", now);
+        if (so->getNumber("startTime2") == 0) so->setNumber("startTime2", now);
+        so->flush();
+    });
+    script(6, [this] {
+        so1 = SaveStore::open(kAppId);
+        World* w = World::current();
+        so1->setNumber("startTime", w ? double(w->nowMs()) : 0);
+        so1->flush();
+        go1 = true;
+        on(Ev::Tick, "timeOver1", [this](Event&) { timeOver1(); });
+        stop();
+        startServices();
+    });
+    for (int f = kInitFrame; f <= 37; ++f) stopOn(f);
+}
+
+bool AppRoot::waited(std::shared_ptr<SaveStore>& store) {
+    World* w = World::current();
+    if (!w) return false;
+    double now = double(w->nowMs());
+    double start = store->getNumber("startTime");
+    if (now < start) {
+        store->setNumber("startTime", now);
+        store->flush();
+        return false;
+    }
+    return now - start > double(kWaitMs);
+}
+
+void AppRoot::timeOver() {
+    if (!go || !waited(so)) return;
+    go = false;
+    gotoAndPlay(6);
+}
+
+void AppRoot::timeOver1() {
+    if (!go1 || !waited(so1)) return;
+    go1 = false;
+    gotoAndPlay("init");
+}
+
+void AppRoot::startServices() {
+    Services& sv = Services::get();
+    const Settings& st = settingsOrEmpty();
+    if (sv.games) sv.games->startListening();
+    if (sv.analytics) sv.analytics->startTracking();
+    if (sv.ads) {
+        sv.ads->initialise(st.adAppId);
+        sv.ads->showSplashAd(st.adAppId, st.splashAdId);
+        sv.ads->preloadRewardedVideo(st.adAppId, st.rewardedVideoId);
+        std::weak_ptr<Clip> self = weak_from_this();
+        sv.ads->onAdReady = [self] {
+            if (self.expired()) return;
+            Services& s = Services::get();
+            const Settings& set = settingsOrEmpty();
+            if (s.ads) s.ads->showBannerAd(set.adAppId, set.bannerAdId);
+            if (s.games) s.games->initialise(set.gameServicesGameId, set.gameServicesKey);
+        };
+    }
+    if (World* w = World::current()) w->on(Ev::KeyDown, "onExit", this, [this](Event& e) { onExit(e); });
+    if (sv.games)
+        sv.games->onExitConfirmed = [] {
+            if (World* w = World::current()) w->requestQuit();
+        };
+}
+
+void AppRoot::onExit(Event& e) {
+    if (e.key != Key::Back) return;
+    e.preventDefault();
+    e.stopPropagation();
+    if (auto& g = Services::get().games) g->requestExit();
+}
+
+} // namespace bc
