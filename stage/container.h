@@ -38,8 +38,14 @@ public:
     static float slotX(int i) { return 80.f + 120.f * float(i); }
     static constexpr float kSlotY = 1080.f;
 
+    // Fingers whose dragged item left the row: their touch end must do nothing.
+    void noteLostTouch(int id);
+    bool takeLostTouch(int id);
+    void forgetLostTouch(int id);
+
 private:
     StageDef def_;
+    std::vector<int> lostTouches_;
 };
 
 // 30 frames on the container's frame 1; at frame 30 it stops and sends the container to frame 2.

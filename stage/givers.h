@@ -42,8 +42,10 @@ protected:
 
 private:
     void arm();
+    void onTap();
     ItemMaker item_;
     int depth_;
+    bool animated_ = false;
     int armFrame_ = 1;
     int restFrame_ = 2;
     std::string area_;
@@ -71,6 +73,7 @@ private:
     void act();
     ItemMaker item_;
     int act_, depth_;
+    bool waitFirst_ = false;
     std::function<void()> before_, after_;
 };
 
@@ -94,7 +97,9 @@ public:
 private:
     void act();
     int act_, board_, levels_;
-    int asideFrame_;  // 0: none
+    int aside_;  // 0: the cat is set aside at actFrame
+    bool tapStart_ = false, waitFirst_ = false, noCat_ = false;
+    std::string tapArea_, tapSound_;
     std::function<void()> onAct_;
 };
 

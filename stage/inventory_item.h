@@ -27,6 +27,7 @@ struct ItemContext {
     StageContainer* game;  // never null while rules run
     SceneRoot* bg;         // may be null in a broken scene: helpers then do nothing
     Clip* find(const std::string& path) const;  // dotted path under bg; nullptr when missing
+    void useUp();  // Endm2, at most once per release (for decisions written as code)
     template <class T>
     T* bgAs() const { return dynamic_cast<T*>(bg); }  // needs stage/scene_root.h
 };
@@ -52,6 +53,7 @@ struct ItemTarget {
     ItemTarget& then(Effect e) { effects.push_back(std::move(e)); return *this; }
     ItemTarget& usedUp() { use = UsedUp; return *this; }
     ItemTarget& kept() { use = Kept; return *this; }
+    // decided when the rule starts, before its effects
     ItemTarget& usedUpIf(Guard g) { use = UsedUpIf; useIf = std::move(g); return *this; }
 };
 
@@ -65,7 +67,7 @@ public:
     // Adds the next target (hit, hit2, hit3, hit4 in order); configure it with when/then/usedUp.
     ItemTarget& target(const std::string& dottedPath);
 
-    int picture() const { return picture_; }  // item-window picture number
+    int pictureNo() const { return picture_; }  // item-window picture number
     bool hit(int i) const { return i >= 0 && i < int(targets_.size()) && hits_[size_t(i)]; }
     const std::vector<ItemTarget>& targets() const { return targets_; }
 
@@ -73,6 +75,7 @@ public:
     void Endm();   // drop rules, then setup of the container
     void Endm2();  // leaves the inventory (only when in the list; from where it is)
     bool usedUpThisRelease() const { return leftThisRelease_; }
+    void useUpOnce();  // Endm2 unless this release already ran it
     int dragTouch() const { return dragTouch_; }  // -1 when not dragged
 
     std::weak_ptr<StageContainer> parentObject;
@@ -89,11 +92,9 @@ private:
 
     int picture_;
     std::vector<ItemTarget> targets_;
-    std::array<bool, 4> hits_{};
-    bool h1_ = false, h2_ = false, h3_ = false, h4_ = false;  // mirrors for the named fields
+    bool hits_[4] = {false, false, false, false};  // fields hit, hit2, hit3, hit4
     int dragTouch_ = -1;
     bool leftThisRelease_ = false;
-    bool ticking_ = false;
 };
 
 // Ready-made guards and effects, named like the stage tables.

@@ -80,6 +80,9 @@ public:
     void onTouchEnd();
 };
 
+// A descendant by dotted instance-name path ("ki1.hMc"); nullptr when any step is missing.
+Clip* findUnder(const Clip* from, const std::string& path);
+
 constexpr float kView1 = 0, kView2 = -625, kView3 = -1250;
 
 } // namespace bc

@@ -30,6 +30,10 @@ public:
 
     // Plays `cls` once each time the clip reaches `frame`.
     void soundAt(int frame, const std::string& cls);
+    // A child on every frame of this clip.
+    Placement& always(ClipFactory f, const std::string& instanceName = "") {
+        return place(1, totalFrames(), std::move(f), instanceName);
+    }
     // Stops on every frame in [from, to].
     void stopsOn(int from, int to);
 

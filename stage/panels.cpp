@@ -1,0 +1,465 @@
+#include "stage/panels.h"
+
+#include "engine/world.h"
+#include "services/settings.h"
+#include "shell/app_root.h"
+#include "shell/bgm_controller.h"
+#include "shell/save_store.h"
+#include "stage/container.h"
+#include "stage/scene_root.h"
+#include "stage/ui.h"
+
+namespace bc {
+
+namespace {
+constexpr uint32_t kOutline = 0x4a3428;
+
+std::shared_ptr<SaveStore> store() { return SaveStore::open(kAppId); }
+
+void pauseMusic(Clip* root) {
+    if (auto b = root ? dynamic_cast<BgmController*>(root->child("bgmc")) : nullptr) b->Pause();
+}
+void resumeMusic(Clip* root) {
+    if (auto b = root ? dynamic_cast<BgmController*>(root->child("bgmc")) : nullptr) b->unPause();
+}
+
+std::string setting(std::string Settings::*m) {
+    auto s = Services::get().settings;
+    return s ? (*s).*m : std::string();
+}
+
+void preloadVideo() {
+    auto& sv = Services::get();
+    if (!sv.ads) return;
+    sv.ads->preloadRewardedVideo(setting(&Settings::adAppId), setting(&Settings::rewardedVideoId));
+    sv.ads->onVideoCompleted = [] {};
+}
+
+void showVideo() {
+    auto& sv = Services::get();
+    if (sv.ads) sv.ads->showRewardedVideo(setting(&Settings::adAppId), setting(&Settings::rewardedVideoId));
+}
+
+// Starts a probe whose reports reach `fn` only while `owner` lives.
+std::unique_ptr<NetworkProbe> startProbe(Clip* owner, std::function<void(bool)> fn) {
+    auto& mk = Services::get().makeProbe;
+    if (!mk) return nullptr;
+    auto probe = mk();
+    if (!probe) return nullptr;
+    std::weak_ptr<Clip> w = owner->weak_from_this();
+    probe->start([w, fn](bool up) {
+        auto o = w.lock();
+        if (o && !o->discarded()) fn(up);
+    });
+    return probe;
+}
+
+void openHint(Clip* root) {
+    if (Clip* h = root ? root->child("hint") : nullptr) h->gotoAndStop(2);
+}
+
+// Dim over the whole screen that takes every touch.
+void cover(Clip& c, int from, int to, float opacity = 0.55f) {
+    c.fill(kOutline, opacity, {0, 0, kSceneW, kSceneH}, from, to);
+    c.hitArea({0, 0, kSceneW, kSceneH}, from, to);
+}
+
+template <class... A>
+ClipFactory button(A... args) {
+    return [=] { return std::static_pointer_cast<Clip>(make<PanelButton>(args...)); };
+}
+} // namespace
+
+// ---- failure panel ----
+
+PanelCountClip::PanelCountClip() : StageClip("PanelCountClip", 1) {
+    script(1, [this] {
+        stop();
+        Clip* root = holder(4).get();  // panel, board, container, root
+        if (auto app = dynamic_cast<AppRoot*>(root)) ++app->count;
+        else if (root) {
+            auto v = root->getField("count");
+            if (v && std::holds_alternative<int>(*v)) root->setField("count", std::get<int>(*v) + 1);
+        }
+    });
+}
+
+FailurePanel::FailurePanel() : StageClip("FailurePanel", 30) {
+    field("jflag", &jflag);
+    text("title", "Oh no...", {60, 150, 600, 90}, TextStyle{64, kOutline, 0});
+    text("sub", "That was not what the cat wanted.", {80, 740, 560, 60}, TextStyle{32, kOutline, 0}, 10, 30);
+    place(1, 30, button("FailureRetryButton", ButtonStyle::Coral, 460.f, 110.f, std::string("assets/stage/icon_retry.svg"),
+                        std::string("Try again")), "reBtn")
+        .key(1, 360, 1400, 1, 0, 0).key(18, 360, 1400, 1, 0, 0).key(26, 360, 860, 1, 0, 1, true);
+    place(1, 30, button("FailureHintButton", ButtonStyle::Sun, 460.f, 100.f, std::string("assets/stage/icon_hint.svg"),
+                        std::string("Hint")), "hintBtn")
+        .key(1, 360, 1400, 1, 0, 0).key(20, 360, 1400, 1, 0, 0).key(28, 360, 985, 1, 0, 0.3f, true);
+    place(1, 30, button("FailureBackButton", ButtonStyle::Cream, 460.f, 100.f, std::string("assets/stage/icon_select.svg"),
+                        std::string("Stage select")), "beBtn")
+        .key(1, 360, 1400, 1, 0, 0).key(22, 360, 1400, 1, 0, 0).key(30, 360, 1100, 1, 0, 1, true);
+    place<PanelCountClip>(1, 30, "instMc");
+
+    script(1, [this] {
+        pauseMusic(holder(3).get());
+        jflag = false;
+    });
+    soundAt(10, "sippaiSE");
+    script(30, [this] {
+        stop();
+        probe_ = startProbe(this, [this](bool up) { jflag = up; });
+        parentObject = holder<StageContainer>(2).get();
+        checking_ = true;
+        on(Ev::Tick, "hintCheck", [this](Event&) { hintCheck(); });
+        if (Clip* b = child("beBtn")) b->on(Ev::TouchEnd, "back", [this](Event&) { onBack(); }, this);
+        if (Clip* b = child("reBtn")) b->on(Ev::TouchEnd, "retry", [this](Event&) { onRetry(); }, this);
+        preloadVideo();
+    });
+}
+
+FailurePanel::~FailurePanel() = default;
+
+void FailurePanel::hintCheck() {
+    if (!checking_) return;
+    Clip* h = child("hintBtn");
+    if (!h) return;
+    if (jflag) {
+        h->alpha = 1;
+        h->on(Ev::TouchEnd, "hint", [this](Event&) { onHint(); }, this);
+    } else {
+        h->alpha = 0.3f;
+        h->off(Ev::TouchEnd, "hint", this);
+    }
+}
+
+void FailurePanel::reSet() {
+    resumeMusic(holder(3).get());
+    for (auto [n, k] : {std::pair{"hintBtn", "hint"}, {"beBtn", "back"}, {"reBtn", "retry"}})
+        if (Clip* b = child(n)) b->off(Ev::TouchEnd, k, this);
+    if (auto c = childAs<PanelCountClip>("instMc")) c->reSet();
+    checking_ = false;
+    off(Ev::Tick, "hintCheck");
+}
+
+void FailurePanel::onBack() {
+    auto self = shared_from_this();
+    auto root = holder(3);
+    reSet();
+    if (root) root->gotoAndStop("select");
+}
+
+void FailurePanel::onRetry() {
+    auto self = shared_from_this();
+    reSet();
+    if (parentObject) parentObject->gotoAndStop(1);
+}
+
+void FailurePanel::onHint() {
+    auto self = shared_from_this();
+    showVideo();
+    openHint(holder(3).get());
+}
+
+// ---- clear panel ----
+
+ClearPanel::ClearPanel(int stage) : StageClip(stage == 0 ? "TutorialClearPanel" : "Stage" + std::to_string(stage) + "ClearPanel", 2),
+                                    stage_(stage) {
+    stopOn(1);
+    cover(*this, 2, 2, 0.45f);
+    picture("assets/stage/clear_card.svg", {40, 150, 640, 980}, 2, 2);
+    text("title", stage_ == 0 ? "Well done!" : "Stage clear!", {60, 200, 600, 90}, TextStyle{66, kOutline, 0}, 2, 2);
+    text("sub", "The cat is full and happy.", {80, 690, 560, 60}, TextStyle{32, kOutline, 0}, 2, 2);
+    place(2, 2, [] {
+        auto c = make<Clip>("ClearCat");
+        c->picture("assets/common/catbox_happy.svg", {-170, -170, 340, 340}).hit = false;
+        return std::static_pointer_cast<Clip>(c);
+    }, "instMc").at(360, 490);
+    std::string next = stage_ == 0 ? "Stage 1" : stage_ >= 25 ? "Home" : "Next stage";
+    place(2, 2, button("ClearNextButton", ButtonStyle::Coral, 460.f, 110.f, std::string("assets/stage/icon_next.svg"), next), "nextBtn")
+        .at(360, 820);
+    place(2, 2, button("ClearRetryButton", ButtonStyle::Cream, 460.f, 100.f, std::string("assets/stage/icon_retry.svg"),
+                       std::string("Play again")), "reBtn").at(360, 950);
+    place(2, 2, button("ClearHomeButton", ButtonStyle::Cream, 460.f, 100.f, std::string("assets/stage/icon_home.svg"),
+                       std::string("Home")), "home").at(360, 1065);
+    script(2, [this] { arrive(); });
+}
+
+std::string ClearPanel::storedKey() const {
+    if (stage_ == 0) return "ft";
+    if (stage_ >= 1 && stage_ <= 24) return "stc" + std::to_string(stage_ + 1);
+    return "";
+}
+
+std::string ClearPanel::nextLabel() const {
+    if (stage_ == 0) return "st1";
+    if (stage_ >= 1 && stage_ <= 24) return "st" + std::to_string(stage_ + 1);
+    return "home";
+}
+
+bool ClearPanel::hidesMenuButton() const {
+    switch (stage_) {
+        case 5: case 6: case 14: case 15: case 16: case 17: case 18: case 21: case 22: case 23: case 24:
+            return false;
+        default:
+            return true;
+    }
+}
+
+void ClearPanel::arrive() {
+    stop();
+    std::string key = storedKey();
+    if (!key.empty()) {
+        auto so = store();
+        so->setBool(key, true);
+        so->flush();
+    }
+    parentObject = holder<StageContainer>().get();
+    sePlay();
+    if (hidesMenuButton() && parentObject)
+        if (Clip* m = parentObject->child("meBtn")) m->visible = false;
+    if (stage_ == 0 && parentObject)
+        if (SceneRoot* bg = parentObject->bg())
+            if (Clip* t = bg->child("txt4")) t->gotoAndStop(1);
+    Ev nr = buttonsOnTouchEnd() ? Ev::TouchEnd : Ev::Click;
+    if (Clip* b = child("nextBtn")) b->on(nr, "next", [this](Event&) { nextBtnClick(); }, this);
+    if (Clip* b = child("reBtn")) b->on(nr, "retry", [this](Event&) { reBtnClick(); }, this);
+    if (Clip* b = child("home")) b->on(Ev::Click, "home", [this](Event&) { homeClick(); }, this);
+    armed_ = true;
+}
+
+void ClearPanel::reSet() {
+    Ev nr = buttonsOnTouchEnd() ? Ev::TouchEnd : Ev::Click;
+    if (Clip* b = child("nextBtn")) b->off(nr, "next", this);
+    if (Clip* b = child("reBtn")) b->off(nr, "retry", this);
+    if (Clip* b = child("home")) b->off(Ev::Click, "home", this);
+    armed_ = false;
+}
+
+void ClearPanel::sePlay() { sound("seicouSE"); }
+
+void ClearPanel::nextBtnClick() {
+    auto self = shared_from_this();
+    auto root = holder(2);
+    if (root) root->gotoAndStop(nextLabel());
+    reSet();
+}
+
+void ClearPanel::reBtnClick() {
+    auto self = shared_from_this();
+    if (parentObject) parentObject->gotoAndStop(1);
+    reSet();
+}
+
+void ClearPanel::homeClick() {
+    auto self = shared_from_this();
+    reSet();
+    if (auto root = holder(2)) root->gotoAndStop("home");
+}
+
+void ClearPanel::bon() {
+    for (const char* n : {"nextBtn", "reBtn", "home"})
+        if (Clip* b = child(n)) b->visible = true;
+}
+
+void ClearPanel::boff() {
+    for (const char* n : {"nextBtn", "reBtn", "home"})
+        if (Clip* b = child(n)) b->visible = false;
+}
+
+// ---- hint panel ----
+
+namespace {
+class HintText : public StageClip {
+public:
+    explicit HintText(std::array<std::string, 3> texts) : StageClip("HintText", 3) {
+        for (int f = 1; f <= 3; ++f) {
+            text("badge", std::to_string(f) + " / 3", {-240, -210, 480, 50}, TextStyle{30, 0xb47b46, 0}, f, f);
+            text("hint", texts[size_t(f - 1)], {-240, -150, 480, 330}, TextStyle{36, kOutline, -1}, f, f);
+        }
+        stopsOn(1, 3);
+    }
+};
+} // namespace
+
+HintPanel::HintPanel(int stage, std::array<std::string, 3> texts)
+    : StageClip(stage == 0 ? "TutorialHintPanel" : "Stage" + std::to_string(stage) + "HintPanel", 2), stage_(stage) {
+    field("hint", &hint);
+    stopOn(1);
+    cover(*this, 2, 2, 0.5f);
+    picture("assets/stage/hint_card.svg", {70, 250, 580, 760}, 2, 2);
+    text("title", "Hint", {120, 300, 480, 80}, TextStyle{58, kOutline, 0}, 2, 2);
+    place<HintText>(2, 2, "bun", texts).at(360, 640);
+    place(2, 2, button("HintCloseButton", ButtonStyle::Leaf, 300.f, 100.f, std::string("assets/stage/icon_check.svg"),
+                       std::string("Got it")), "closeBtn").at(360, 910);
+    script(2, [this] { open(); });
+}
+
+void HintPanel::open() {
+    stop();
+    std::string key = hintKey(stage_);
+    std::shared_ptr<SaveStore> so;
+    if (!key.empty()) {
+        so = store();
+        hint = so->getInt(key);
+    } else {
+        hint = shown_;
+    }
+    int frame;
+    if (hint < 1) { frame = 1; ++hint; }
+    else if (hint == 1) { frame = 2; ++hint; }
+    else frame = 3;
+    if (Clip* b = child("bun")) b->gotoAndStop(frame);
+    if (so) {
+        so->setInt(key, hint);
+        so->flush();
+    } else {
+        shown_ = hint;
+    }
+    if (Clip* c = child("closeBtn")) c->on(stage_ == 19 ? Ev::TouchEnd : Ev::Click, "close", [this](Event&) { onClose(); }, this);
+}
+
+void HintPanel::onClose() {
+    auto self = shared_from_this();
+    if (Clip* c = child("closeBtn")) c->off(stage_ == 19 ? Ev::TouchEnd : Ev::Click, "close", this);
+    gotoAndStop(1);
+}
+
+// ---- in-stage menu ----
+
+namespace {
+class SoundButton : public Clip {
+public:
+    SoundButton() : Clip("SoundButton", 2) {
+        picture("assets/stage/btn_cream.svg", {-230, -50, 460, 100});
+        picture("assets/stage/icon_sound_on.svg", {-202, -34, 64, 64}, 1, 1).hit = false;
+        picture("assets/stage/icon_sound_off.svg", {-202, -34, 64, 64}, 2, 2).hit = false;
+        text("on", "Sound: on", {-130, -50, 340, 92}, TextStyle{36, kOutline, 0}, 1, 1);
+        text("off", "Sound: off", {-130, -50, 340, 92}, TextStyle{36, kOutline, 0}, 2, 2);
+        stopOn(1);
+        stopOn(2);
+    }
+};
+} // namespace
+
+StageMenu::StageMenu() : StageClip("StageMenu", 2) {
+    field("jflag", &jflag);
+    field("sound", &sound);
+    cover(*this, 2, 2, 0.5f);
+    picture("assets/stage/menu_card.svg", {70, 170, 580, 940}, 2, 2);
+    text("title", "Menu", {120, 210, 480, 80}, TextStyle{58, kOutline, 0}, 2, 2);
+    place(2, 2, [] { return std::static_pointer_cast<Clip>(make<RoundButton>("MenuCloseButton", "assets/stage/icon_close.svg", 88)); },
+          "closeBtn").at(598, 222);
+    place<SoundButton>(2, 2, "myuBtn").at(360, 370);
+    place(2, 2, button("MenuHintButton", ButtonStyle::Sun, 460.f, 100.f, std::string("assets/stage/icon_hint.svg"),
+                       std::string("Hint")), "hintBtn").at(360, 500).alpha(0.3f);
+    place(2, 2, button("MenuRestartButton", ButtonStyle::Coral, 460.f, 100.f, std::string("assets/stage/icon_retry.svg"),
+                       std::string("Restart")), "reBtn").at(360, 630);
+    place(2, 2, button("MenuHomeButton", ButtonStyle::Cream, 460.f, 100.f, std::string("assets/stage/icon_home.svg"),
+                       std::string("Home")), "home").at(360, 760);
+    place(2, 2, [] {
+        auto c = make<Clip>("MenuCat");
+        c->picture("assets/common/catbox_idle.svg", {-110, -110, 220, 220}).hit = false;
+        return std::static_pointer_cast<Clip>(c);
+    }).at(360, 960);
+    script(1, [this] {
+        stop();
+        jflag = false;
+    });
+    script(2, [this] { open(); });
+}
+
+StageMenu::~StageMenu() = default;
+
+void StageMenu::open() {
+    stop();
+    auto so = store();
+    parentObject = parent();
+    sound = so->getBool("soundd");
+    auto w = World::current();
+    if (!sound && w) w->setVolume(0);
+    int gen = ++probeGen_;
+    probe_ = startProbe(this, [this, gen](bool up) {
+        if (gen == probeGen_) jflag = up;  // only the latest opening's probe counts
+    });
+    checking_ = true;
+    on(Ev::Tick, "hintCheck", [this](Event&) { hintCheck(); });
+    preloadVideo();
+    if (Clip* m = child("myuBtn")) {
+        m->gotoAndStop(sound ? 2 : 1);
+        m->on(Ev::TouchEnd, "sound", [this](Event&) { onSound(); }, this);
+    }
+    if (Clip* b = child("closeBtn")) b->on(Ev::TouchEnd, "close", [this](Event&) { onClose(); }, this);
+    if (Clip* b = child("home")) b->on(Ev::TouchEnd, "home", [this](Event&) { onHome(); }, this);
+    if (Clip* b = child("reBtn")) b->on(Ev::TouchEnd, "restart", [this](Event&) { onRestart(); }, this);
+}
+
+void StageMenu::hintCheck() {
+    if (!checking_) return;
+    Clip* h = child("hintBtn");
+    if (!h) return;
+    if (jflag) {
+        h->alpha = 1;
+        h->on(Ev::Click, "hint", [this](Event&) { onHint(); }, this);
+    } else {
+        h->alpha = 0.3f;  // greyed, but a hint armed in this opening stays armed
+    }
+}
+
+void StageMenu::reSet() {
+    auto so = store();
+    sound = so->getBool("soundd");
+    if (!sound)
+        if (auto w = World::current()) w->setVolume(BgmController::kVolumeOn);
+    if (Clip* b = child("home")) b->off(Ev::TouchEnd, "home", this);
+    if (Clip* b = child("closeBtn")) b->off(Ev::TouchEnd, "close", this);
+    if (Clip* b = child("reBtn")) b->off(Ev::TouchEnd, "restart", this);
+    if (Clip* b = child("hintBtn")) b->off(Ev::Click, "hint", this);
+    checking_ = false;
+    off(Ev::Tick, "hintCheck");
+    probe_.reset();  // a closed menu listens to no probe
+    ++probeGen_;
+}
+
+void StageMenu::onSound() {
+    StageClip::sound("ClickSE");
+    auto so = store();
+    bool off = so->getBool("soundd");
+    so->setBool("soundd", !off);
+    so->flush();
+    if (Clip* m = child("myuBtn")) m->gotoAndStop(off ? 1 : 2);
+}
+
+void StageMenu::onClose() {
+    auto self = shared_from_this();
+    reSet();
+    gotoAndStop(1);
+}
+
+void StageMenu::onHome() {
+    auto self = shared_from_this();
+    reSet();
+    if (Clip* root = parent()) root->gotoAndStop("home");
+}
+
+void StageMenu::onRestart() {
+    auto self = shared_from_this();
+    reSet();
+    Clip* root = parent();
+    Clip* game = root ? root->child("game") : nullptr;
+    if (game) {
+        auto keep = game->shared_from_this();
+        if (auto bg = game->childAs<SceneRoot>("bg")) bg->Reset();
+        game->gotoAndStop(1);
+    }
+    gotoAndStop(1);
+}
+
+void StageMenu::onHint() {
+    auto self = shared_from_this();
+    Clip* root = parent();
+    showVideo();
+    openHint(root);
+    reSet();
+    gotoAndStop(1);
+}
+
+} // namespace bc

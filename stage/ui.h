@@ -1,0 +1,24 @@
+#pragma once
+// Buttons and cards shared by the stage's panels.
+#include <string>
+
+#include "engine/clip.h"
+
+namespace bc {
+
+enum class ButtonStyle { Coral, Cream, Sun, Leaf };
+
+// A rounded button centred on its position: background, an icon on the left, a label.
+// The whole button is one touchable object.
+class PanelButton : public Clip {
+public:
+    PanelButton(std::string className, ButtonStyle style, float w, float h, std::string icon, std::string label);
+};
+
+// A round icon button (close, menu), centred on its position.
+class RoundButton : public Clip {
+public:
+    RoundButton(std::string className, std::string icon, float d = 96);
+};
+
+} // namespace bc
