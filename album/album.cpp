@@ -89,15 +89,15 @@ NewBadge::NewBadge() : Clip("NewBadge", 1) {
 AlbumEntry::AlbumEntry(int n) : Clip("AlbumEntry", 2), n_(n) {
     field("i", &i);
     field("n", &n_);
-    const Rect card{-kW / 2, 0, kW, 170};
-    const Rect nameBox{-kW / 2, 170, kW, 36};
+    const Rect card{-kW / 2, 0, kW, 160};
+    const Rect nameBox{-kW / 2, 160, kW, 34};
     // Not found: a shadow in the box, and no taps.
     picture("assets/album/unknown.svg", card, 1, 1).hit = false;
     text("unknown", "? ? ?", nameBox, kUnknownStyle, 1, 1);
     picture(catEntryPicture(n), card, 2, 2).hit = false;
     text("name", catInfo(n).name, nameBox, kNameStyle, 2, 2);
     place(2, 2, factory<AlbumTapArea>(Rect{-kW / 2, 0, kW, kH}), "st1Btn");
-    place<NewBadge>(2, 2, "newMc").at(kW / 2 - 30, 18);
+    place<NewBadge>(2, 2, "newMc").at(kW / 2 - 38, 16);
 
     script(1, [this] {
         stop();
@@ -140,7 +140,7 @@ AlbumPage::AlbumPage(int k) : Clip("AlbumPage", 1) {
         int n = (k - 1) * kPerPage + j + 1;
         if (n > kCatCount) break;
         float cx = 128 + 232 * (j % 3);
-        float top = 196 + 216 * (j / 3);
+        float top = 192 + 212 * (j / 3);
         place(1, 1, factory<AlbumEntry>(n), "cat" + std::to_string(n)).at(cx, top);
     }
     stopOn(1);
@@ -231,7 +231,7 @@ AlbumScreen::AlbumScreen() : Clip("AlbumScreen", 1) {
     field("stepOn", &stepOn_);
     picture("assets/album/bg.svg", {0, 0, kSceneW, kSceneH}).hit = false;
     text("title", "Cat Album", {0, 34, kSceneW, 84}, TextStyle{64, 0x4a3428, 0});
-    text("count", "", {0, 116, kSceneW, 44}, TextStyle{30, 0x8a5a34, 0});
+    text("count", "", {0, 124, kSceneW, 42}, TextStyle{30, 0x8a5a34, 0});
     // Pages under the panel, the profile viewer over both.
     place<AlbumPage>(1, 1, "room1", 1);
     place<AlbumPage>(1, 1, "room2", 2);

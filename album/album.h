@@ -38,7 +38,7 @@ public:
 // One cat's place on a page. Frame 1: not found (no taps); frame 2: found, with `newMc` and `st1Btn`.
 class AlbumEntry : public Clip {
 public:
-    static constexpr float kW = 200, kH = 206;  // cell, origin at its top centre
+    static constexpr float kW = 200, kH = 194;  // cell, origin at its top centre
     explicit AlbumEntry(int n);
     void setUp();
     void st1BtnClick(Event& e);

@@ -73,7 +73,7 @@ struct AlbumFixture : ::testing::Test {
     static constexpr Vec2 kRight{618, 1180}, kLeft{102, 1180}, kBack{360, 1180}, kClose{636, 166};
     static Vec2 entryCentre(int n) {
         int j = (n - 1) % 12;
-        return {128.f + 232 * (j % 3), 196.f + 216 * (j / 3) + 100};
+        return {128.f + 232 * (j % 3), 192.f + 212 * (j / 3) + 90};
     }
     void swipeLeft() { swipe({600, 700}, {150, 690}); }
     void swipeRight() { swipe({150, 700}, {600, 690}); }
