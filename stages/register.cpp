@@ -1,7 +1,13 @@
 #include "stages/register.h"
 
-#include "shell/screens.h"
+#include "stages/stage01.h"
+#include "stages/stage03.h"
+#include "stages/tutorial.h"
 
 namespace bc {
-void registerStages() {}
+void registerStages() {
+    registerTutorial();
+    registerStage1();
+    registerStage3();
+}
 } // namespace bc

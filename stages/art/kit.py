@@ -1,0 +1,181 @@
+"""Shared drawing helpers for the stage pictures, on top of tools/art/catart.py."""
+
+import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
+sys.path.insert(0, os.path.join(ROOT, "tools", "art"))
+
+import catart as A  # noqa: E402,F401
+from catart import (OUT, PALETTE as P, WHITE, circle, document, ellipse, group, light, line,  # noqa: E402,F401
+                    mix, path, polygon, polyline, rect, shade)
+
+CREAM, PAPER, CARD = P["cream"], P["paper"], P["card"]
+CARD_L, CARD_S = P["card_light"], P["card_shade"]
+CORAL, PINK, LEAF, SKY, SUN = P["coral"], P["pink"], P["leaf"], P["sky"], P["sun"]
+WOOD = "#c98b55"
+WOOD_D = shade(WOOD, 0.3)
+GRASS = "#a8d38a"
+GRASS_D = "#8cc06c"
+METAL = "#c9d3dc"
+
+
+def shaded(d, base, cx, cy, sw=6, k=0.93, dx=-3.0, dy=-4.0, hi=None):
+    """Flat fill, a darker crescent at the lower right, an optional highlight and the outline.
+    (cx, cy) is the middle of the shape: the lighter copy shrinks towards it."""
+    out = [path(d, fill=shade(base, 0.2), stroke=None)]
+    t = "translate(%s %s) scale(%s) translate(%s %s)" % (cx + dx, cy + dy, k, -cx, -cy)
+    out.append('<g transform="%s">%s</g>' % (t, path(d, fill=base, stroke=None)))
+    if hi:
+        out.append(hi)
+    out.append(path(d, stroke=OUT, sw=sw))
+    return "".join(out)
+
+
+def shaded_ellipse(cx, cy, rx, ry, base, sw=6, hi=True):
+    out = [ellipse(cx, cy, rx, ry, fill=shade(base, 0.2), stroke=None),
+           ellipse(cx - rx * 0.06, cy - ry * 0.08, rx * 0.92, ry * 0.9, fill=base, stroke=None)]
+    if hi:
+        out.append(ellipse(cx - rx * 0.45, cy - ry * 0.45, rx * 0.2, ry * 0.13, fill=light(base, 0.45),
+                           stroke=None, transform="rotate(-30 %s %s)" % (cx - rx * 0.45, cy - ry * 0.45)))
+    out.append(ellipse(cx, cy, rx, ry, stroke=OUT, sw=sw))
+    return "".join(out)
+
+
+def blob(cx, cy, rx, ry, bumps=9, amp=0.18, phase=0.0):
+    """A closed cloud/bush outline made of round bumps, as path data."""
+    import math
+    pts = []
+    for i in range(bumps):
+        a = phase + 2 * math.pi * i / bumps
+        pts.append((cx + rx * math.cos(a), cy + ry * math.sin(a)))
+    d = "M%.1f,%.1f" % pts[0]
+    for i in range(bumps):
+        p0, p1 = pts[i], pts[(i + 1) % bumps]
+        mx, my = (p0[0] + p1[0]) / 2, (p0[1] + p1[1]) / 2
+        ox, oy = mx - cx, my - cy
+        c = 1 + amp * 2.2
+        d += " Q%.1f,%.1f %.1f,%.1f" % (cx + ox * c, cy + oy * c, p1[0], p1[1])
+    return d + " Z"
+
+
+def rrect(x, y, w, h, r):
+    return ("M%s,%s L%s,%s Q%s,%s %s,%s L%s,%s Q%s,%s %s,%s L%s,%s Q%s,%s %s,%s L%s,%s Q%s,%s %s,%s Z"
+            % (x + r, y, x + w - r, y, x + w, y, x + w, y + r, x + w, y + h - r, x + w, y + h, x + w - r, y + h,
+               x + r, y + h, x, y + h, x, y + h - r, x, y + r, x, y, x + r, y))
+
+
+def write(rel, text):
+    p = os.path.join(ROOT, rel)
+    os.makedirs(os.path.dirname(p), exist_ok=True)
+    with open(p, "w", encoding="utf-8", newline="\n") as f:
+        f.write(text)
+    return rel
+
+
+# ---------------------------------------------------------------- scene pieces
+
+SCENE_W, SCENE_H = 1970, 1280
+
+
+def vgrad(gid, y1, y2, stops):
+    s = "".join('<stop offset="%d%%" stop-color="%s"/>' % (o, c) for o, c in stops)
+    return ('<defs><linearGradient id="%s" x1="0" y1="%s" x2="0" y2="%s" gradientUnits="userSpaceOnUse">'
+            '%s</linearGradient></defs>' % (gid, y1, y2, s))
+
+
+def cloud(x, y, s=1.0):
+    d = ("M-70,20 C-96,20 -98,-14 -70,-14 C-68,-40 -30,-48 -14,-26 C-4,-52 40,-52 46,-20 "
+         "C76,-26 92,12 66,20 Z")
+    return group(path(d, fill=WHITE, stroke=mix(SKY, OUT, 0.25), sw=4)
+                 + path("M-50,4 Q-30,12 -6,6", stroke=mix(SKY, WHITE, 0.55), sw=4), x, y, s)
+
+
+def tuft(x, y, s=1.0, c=None):
+    c = c or GRASS_D
+    d = "M-16,0 Q-14,-16 -20,-26 Q-6,-16 -4,-4 Q-2,-24 4,-32 Q6,-16 6,-4 Q12,-18 22,-22 Q14,-10 14,0 Z"
+    return group(path(d, fill=c, stroke=shade(c, 0.3), sw=3), x, y, s)
+
+
+def flower(x, y, s=1.0, petal=None, stem=True):
+    petal = petal or PINK
+    o = []
+    if stem:
+        o.append(path("M0,0 Q-4,26 2,52", stroke=shade(LEAF, 0.2), sw=4))
+        o.append(path("M0,30 Q12,22 18,30 Q10,38 0,34 Z", fill=LEAF, stroke=shade(LEAF, 0.35), sw=2.5))
+    for i in range(5):
+        o.append(group(ellipse(0, -11, 7, 10, fill=petal, stroke=OUT, sw=3), 0, 0, 1.0, i * 72))
+    o.append(circle(0, 0, 6, fill=SUN, stroke=OUT, sw=3))
+    return group(o, x, y, s)
+
+
+def fence(x0, x1, y, h=150, c=None):
+    """Picket fence; (y) is the bottom of the posts."""
+    c = c or "#f3dcb8"
+    o = []
+    o.append(rect(x0 - 10, y - h * 0.72, x1 - x0 + 20, 18, 6, fill=shade(c, 0.12), sw=4))
+    o.append(rect(x0 - 10, y - h * 0.32, x1 - x0 + 20, 18, 6, fill=shade(c, 0.12), sw=4))
+    x = x0
+    while x < x1:
+        d = "M%d,%d L%d,%d L%d,%d L%d,%d L%d,%d Z" % (x, y, x, y - h + 16, x + 19, y - h, x + 38, y - h + 16,
+                                                    x + 38, y)
+        o.append(path(d, fill=c, sw=4))
+        o.append(path("M%d,%d L%d,%d" % (x + 30, y - h + 22, x + 30, y - 6), stroke=shade(c, 0.14), sw=5))
+        x += 58
+    return "".join(o)
+
+
+def garden_bg(extra_back="", extra_front="", ground_y=700, sky=("#bfe4f4", "#fff4e0")):
+    W, H = SCENE_W, SCENE_H
+    o = [vgrad("sky", 0, ground_y, [(0, sky[0]), (100, sky[1])]),
+         vgrad("grass", ground_y, H, [(0, "#b9dd98"), (100, "#9fcd7e")]),
+         rect(0, 0, W, ground_y + 40, 0, fill="url(#sky)", stroke=None)]
+    # sun and clouds
+    o.append(circle(1620, 170, 62, fill=light(SUN, 0.35), stroke=None))
+    o.append(circle(1620, 170, 46, fill=SUN, stroke=shade(SUN, 0.3), sw=4))
+    for cx, cy, s in ((170, 170, 1.1), (760, 120, 0.8), (1120, 230, 1.0), (1850, 300, 0.75), (420, 330, 0.6)):
+        o.append(cloud(cx, cy, s))
+    # far hills
+    o.append(path("M0,%d C200,%d 380,%d 600,%d C820,%d 980,%d 1240,%d C1480,%d 1700,%d 1970,%d L1970,%d L0,%d Z"
+                  % (ground_y - 90, ground_y - 170, ground_y - 190, ground_y - 110, ground_y - 40,
+                     ground_y - 180, ground_y - 130, ground_y - 70, ground_y - 200, ground_y - 110,
+                     ground_y + 20, ground_y + 20), fill="#d6ecbc", stroke="#b7d79a", sw=4))
+    o.append(extra_back)
+    o.append(fence(-20, W + 20, ground_y + 10, 150))
+    # lawn
+    o.append(path("M0,%d Q500,%d 985,%d Q1470,%d 1970,%d L1970,%d L0,%d Z"
+                  % (ground_y, ground_y - 16, ground_y, ground_y + 16, ground_y, H, H),
+                  fill="url(#grass)", stroke="#8cbf6c", sw=5))
+    for i, (tx, ty) in enumerate(((90, 760), (520, 990), (700, 820), (880, 980), (1180, 990), (1330, 800),
+                                  (1520, 1000), (1780, 780), (1930, 960), (300, 1010), (1060, 760))):
+        o.append(tuft(tx, ty, 1.0 + (i % 3) * 0.2))
+    o.append(extra_front)
+    return document(W, H, o)
+
+
+def bush_shape(cx, cy, rx, ry, phase=0.3):
+    return blob(cx, cy, rx, ry, 9, 0.16, phase)
+
+
+def bush(cx, cy, rx, ry, c=None, berries=()):
+    c = c or "#7cbf62"
+    d = bush_shape(cx, cy, rx, ry)
+    o = [shaded(d, c, cx, cy, sw=6, k=0.92, dx=-6, dy=-8)]
+    for bx, by, r in ((cx - rx * 0.4, cy - ry * 0.35, 0.22), (cx + rx * 0.3, cy - ry * 0.1, 0.18),
+                      (cx - rx * 0.05, cy + ry * 0.35, 0.2)):
+        o.append(path("M%.1f,%.1f q%.1f,%.1f %.1f,0" % (bx - rx * r / 2, by, rx * r / 2, -ry * r * 0.6, rx * r),
+                      stroke=light(c, 0.35), sw=4))
+    for bx, by in berries:
+        o.append(circle(bx, by, 9, fill=CORAL, stroke=OUT, sw=3) + circle(bx - 3, by - 3, 2.5, fill=WHITE,
+                                                                        stroke=None))
+    return "".join(o)
+
+
+def far_tree(x, y, s=1.0):
+    """A round tree behind the fence; (x, y) is the foot of the trunk."""
+    c = "#a9d68a"
+    o = [rect(-12, -120, 24, 120, 6, fill=WOOD, stroke=shade(WOOD, 0.3), sw=4),
+         path(blob(0, -170, 90, 78, 8, 0.14), fill=c, stroke="#8cbf6c", sw=4),
+         path("M-50,-190 q20,-16 40,-8", stroke=light(c, 0.4), sw=4)]
+    return group(o, x, y, s)

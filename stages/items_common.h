@@ -1,0 +1,17 @@
+#pragma once
+// Items that more than one stage gives.
+#include "stage/inventory_item.h"
+
+namespace bc {
+
+// The tin of cat food: the right food of the tutorial and of stage 3.
+struct Item20 : InventoryItem {
+    Item20();
+};
+
+// The fish: the right food of stages 1, 4 and 23.
+struct Item21 : InventoryItem {
+    Item21();
+};
+
+} // namespace bc

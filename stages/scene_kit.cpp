@@ -1,0 +1,27 @@
+#include "stages/scene_kit.h"
+
+namespace bc {
+
+Sprite::Sprite(std::string path, Rect r, float opacity) : Clip("Sprite", 1) {
+    auto& d = picture(path, r);
+    d.hit = false;
+    d.opacity = opacity;
+    inputEnabled = false;
+}
+
+Loop::Loop(std::string path, Rect r, int frames, KeyState a, KeyState b) : Clip("Loop", frames) {
+    inputEnabled = false;
+    int half = frames / 2 + 1;
+    place<Sprite>(1, frames, "pic", path, r)
+        .key(1, a.x, a.y, a.scale, a.rotation, a.alpha, true)
+        .key(half, b.x, b.y, b.scale, b.rotation, b.alpha, true)
+        .key(frames, a.x, a.y, a.scale, a.rotation, a.alpha);
+}
+
+KeyState keyAt(float x, float y, float scale, float rot, float alpha) {
+    KeyState k;
+    k.x = x; k.y = y; k.scale = scale; k.rotation = rot; k.alpha = alpha;
+    return k;
+}
+
+} // namespace bc
