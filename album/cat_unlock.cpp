@@ -19,13 +19,14 @@ public:
 
 CatUnlockClip::CatUnlockClip(int n) : Clip("CatUnlockClip", kFrames), n_(n) {
     field("n", &n_);
-    // Pops in, bobs over the box, then rises and fades before the clear panel comes.
+    // Origin: the bottom centre of the cat's box. The portrait pops out of the box, bobs above it,
+    // then rises and fades before the clear panel comes.
     place(1, kFrames, [n] { return std::static_pointer_cast<Clip>(make<CatUnlockCard>(n)); }, "card")
-        .key(1, 0, -40, 0.2f, -12, 0)
-        .key(6, 0, -130, 1.12f, 4, 1, true)
-        .key(9, 0, -120, 1.0f, 0, 1, true)
-        .key(22, 0, -140, 1.0f, 0, 1, true)
-        .key(30, 0, -230, 0.9f, 0, 0, true);
+        .key(1, 0, -160, 0.2f, -12, 0)
+        .key(7, 0, -370, 1.12f, 4, 1, true)
+        .key(10, 0, -355, 1.0f, 0, 1, true)
+        .key(22, 0, -375, 1.0f, 0, 1, true)
+        .key(30, 0, -470, 0.9f, 0, 0, true);
     script(kFrames, [this] {
         stop();
         markFound();
