@@ -40,11 +40,11 @@ struct Stage1Item15Pickup : ItemPickup {
 struct Stage1Item21Pickup : TimedPickup {
     Stage1Item21Pickup() : TimedPickup("Stage1Item21Pickup", itemOf<Item21>(), 20, 20) {
         thenHolderTo(5);
-        place<Sprite>(1, 20, "", kArt + "fruit.svg", Rect{-50, 0, 100, 110})
-            .key(1, 95, -330, 1, 0)
-            .key(4, 95, -330, 1, 14)
-            .key(7, 95, -330, 1, -14)
-            .key(9, 95, -322, 1, 0, 1, true)
+        place<Sprite>(1, 20, "", kArt + "fruit.svg", Rect{-75, 0, 150, 165})
+            .key(1, 95, -300, 1, 0)
+            .key(4, 95, -300, 1, 14)
+            .key(7, 95, -300, 1, -14)
+            .key(9, 95, -292, 1, 0, 1, true)
             .key(17, 70, -60, 1, 160)
             .key(20, 60, -80, 1.1f, 180);
     }
@@ -135,11 +135,11 @@ struct Stage1Tree : StageClip {
         picture(kArt + "sprout.svg", {-150, -150, 300, 200}, 1, 1).hit = false;
         picture(kArt + "soil_wet.svg", {-150, -150, 300, 200}, 2, 5).hit = false;
         place<Stage1TreeGrow>(2, 2);
-        picture(kArt + "tree.svg", {-220, -570, 440, 600}, 3, 3).hit = false;
+        picture(kArt + "tree.svg", {-220, -570, 440, 600}, 3, 3);
         place<Stage1TreeShake>(4, 4);
-        picture(kArt + "tree.svg", {-220, -570, 440, 600}, 5, 5).hit = false;
-        place<Loop>(3, 3, "", kArt + "fruit.svg", Rect{-50, 0, 100, 110}, 40, keyAt(95, -330, 1, -6),
-                    keyAt(95, -330, 1, 6));
+        picture(kArt + "tree.svg", {-220, -570, 440, 600}, 5, 5);
+        place<Loop>(3, 3, "", kArt + "fruit.svg", Rect{-75, 0, 150, 165}, 40, keyAt(95, -300, 1, -6),
+                    keyAt(95, -300, 1, 6));
         // One tap clip per frame, so that every arrival at frames 1 to 3 arms a fresh one.
         place<Stage1TreeTap>(1, 1, "", Rect{-120, -150, 240, 190});
         place<Stage1TreeTap>(2, 2, "", Rect{-200, -560, 400, 560});
@@ -205,8 +205,8 @@ struct Stage1Scene : SceneRoot {
     Stage1Scene() : SceneRoot("Stage1Scene") {
         picture(kArt + "bg.svg", {0, 0, 1970, 1280}).hit = false;
         // view 1
-        put<CatBox>("dBox", ClipFactory([] { return make<CatUnlockClip>(1); })).at(260, 800);
-        put<DropArea>("hMc", Rect{-150, -210, 300, 310}).at(260, 800);
+        put<CatBox>("dBox", ClipFactory([] { return make<CatUnlockClip>(1); })).at(260, 730).scale(1.3f);
+        put<DropArea>("hMc", Rect{-170, -190, 340, 330}).at(260, 730);
         put<Stage1Trap>("").at(540, 900);
         // view 2
         put<Stage1Tree>("ki").at(985, 900);

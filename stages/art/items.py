@@ -63,17 +63,15 @@ def item21_body():
 
 
 def item24():
-    """A battery."""
-    y = SUN
-    o = [ellipse(50, 88, 34, 5, fill=shade(PAPER, 0.12), stroke=None)]
-    g = []
-    body = rrect(-20, -36, 40, 72, 8)
-    g.append(shaded(body, y, 0, 0, sw=4, hi=path("M-12,-26 L-12,20", stroke=light(y, 0.6), sw=4)))
-    g.append(path("M-20,14 L20,14 L20,28 Q20,36 12,36 L-12,36 Q-20,36 -20,28 Z", fill="#5b5f6e", sw=4))
-    g.append(rect(-8, -44, 16, 9, 3, fill=METAL, sw=4))
-    # lightning mark
-    g.append(polygon([(3, -26), (-8, -4), (0, -4), (-4, 10), (9, -10), (1, -10), (5, -26)], fill=WHITE, sw=3))
-    o.append(group(g, 50, 50, 1.0, 28))
+    """A gold coin with a fish stamped on it."""
+    g = SUN
+    o = [ellipse(50, 90, 32, 5, fill=shade(PAPER, 0.12), stroke=None)]
+    o.append(ellipse(54, 54, 36, 36, fill=shade(g, 0.3), stroke=OUT, sw=4))
+    o.append(shaded_ellipse(48, 50, 36, 36, g, sw=4, hi=False))
+    o.append(ellipse(48, 50, 26, 26, fill=light(g, 0.15), stroke=shade(g, 0.3), sw=3))
+    o.append(A.fish(48, 50, 0.55, fill=shade(g, 0.12)))
+    o.append(path("M26,34 Q32,24 42,22", stroke=WHITE, sw=4))
+    o.append(A.sparkle(84, 18, 7))
     return document(100, 100, o)
 
 

@@ -48,9 +48,7 @@ def sprout_pic():
     o = [group(soil(False), 150, 150),
          path("M150,146 Q146,110 156,84", stroke=shade(LEAF, 0.25), sw=6),
          group(A.leaf(0, 0, 0.8, -60, fill=light(LEAF, 0.1)), 134, 96),
-         group(A.leaf(0, 0, 0.7, 80, fill=light(LEAF, 0.1)), 176, 92),
-         A.drop(206, 64, 0.0001 + 0.001)]  # placeholder removed below
-    o.pop()
+         group(A.leaf(0, 0, 0.7, 80, fill=light(LEAF, 0.1)), 176, 92)]
     # a thirsty droop: sweat drop
     o.append(A.drop(196, 58, 0.8, fill=light(SKY, 0.4)))
     return document(300, 200, o)
@@ -186,6 +184,11 @@ def wiggle():
     return document(240, 140, o)
 
 
+def sparkles():
+    o = [A.sparkle(60, 60, 26), A.sparkle(22, 24, 12), A.sparkle(100, 96, 10)]
+    return document(120, 120, o)
+
+
 def pictures():
     return {D + "bg.svg": background(), D + "sprout.svg": sprout_pic(), D + "soil_wet.svg": soil_wet_pic(),
             D + "tree.svg": tree_pic(), D + "fruit.svg": fruit_pic(), D + "grass.svg": grass_pic(),
@@ -193,4 +196,4 @@ def pictures():
             D + "crate_front.svg": crate_front(False), D + "crate_front_open.svg": crate_front(True),
             D + "leaves.svg": leaves(False), D + "leaves_scattered.svg": leaves(True),
             D + "shrub.svg": shrub(False), D + "shrub_rustle.svg": shrub(True), D + "butterfly.svg": butterfly(),
-            D + "wiggle.svg": wiggle()}
+            D + "wiggle.svg": wiggle(), D + "sparkles.svg": sparkles()}
