@@ -20,8 +20,8 @@ ClipPtr titleClip() {
     auto c = make<Clip>("TitleMc", 1);
     c->inputEnabled = false;
     c->picture("assets/shell/title_ribbon.svg", {-300, -40, 600, 240}).hit = false;
-    c->text("titleShadow", "Box Cats", {-360, -2, 720, 150}, TextStyle{128, 0xe8675a, 0});
-    c->text("title", "Box Cats", {-360, -10, 720, 150}, TextStyle{128, kInk, 0});
+    c->text("titleShadow", "Box Cats", {-360, 2, 720, 150}, TextStyle{112, kInk, 0});
+    c->text("title", "Box Cats", {-360, -5, 720, 150}, TextStyle{112, kCream, 0});
     c->text("tag", "feed the waiting cats", {-300, 142, 600, 50}, TextStyle{34, kInk, 0});
     return c;
 }
@@ -89,7 +89,7 @@ HomeScreen::HomeScreen() : Clip("HomeScreen", 2) {
         l.on = "assets/shell/btn_paw_on.svg";
         l.rect = {-48, -48, 96, 96};
         return std::static_pointer_cast<Clip>(make<PressButton>(PressKind::WithArea, l));
-    }, "pBtn").at(640, 80);
+    }, "pBtn").at(70, 76);
     place(1, 2, [] {
         return std::static_pointer_cast<Clip>(make<StoreLinkButton>(StoreLink::Tosivan, linkLook("link_tosivan", "Tosivan")));
     }, "tosivanBtn").at(200, 1110);
@@ -130,8 +130,8 @@ void HomeScreen::reSet() {
 FirstRunIntroClip::FirstRunIntroClip() : Clip("FirstRunIntroClip", 180) {
     // A full picture of its own: it covers the home screen and takes the touches meant for it.
     picture("assets/shell/intro_bg.svg", {0, 0, kSceneW, kSceneH});
-    place(1, 180, pictureClip("IntroBoxBack", "assets/shell/intro_box_back.svg", {-150, -150, 300, 300}), "boxBack")
-        .key(1, 430, 880, 1).key(160, 430, 880, 1).key(180, 430, 960, 2.2f, 0, 1, true);
+    place(1, 84, pictureClip("IntroBoxBack", "assets/shell/intro_box_back.svg", {-150, -150, 300, 300}), "boxBack")
+        .at(430, 880);
     // The cat strolls in, stops, hops into the box and peeks out.
     place(1, 84, pictureClip("IntroCat", "assets/shell/intro_cat.svg", {-110, -260, 220, 280}), "walkCat")
         .key(1, -140, 930, 1, 0, 1)
@@ -140,12 +140,11 @@ FirstRunIntroClip::FirstRunIntroClip() : Clip("FirstRunIntroClip", 180) {
         .key(68, 280, 936, 1.04f, 0, 1, true)   // crouch
         .key(76, 360, 700, 0.95f, 10, 1, true)  // leap
         .key(84, 430, 860, 0.9f, 4, 1, true);   // drop in
-    place(85, 180, pictureClip("IntroCatInBox", "assets/shell/intro_cat_box.svg", {-150, -230, 300, 240}), "boxCat")
-        .key(85, 430, 900, 1, 0, 1).key(92, 430, 880, 1, 0, 1, true).key(100, 430, 880, 1, 0, 1)
+    place(85, 180, pictureClip("IntroCatInBox", "assets/shell/intro_cat_box.svg", {-150, -180, 300, 330}), "boxCat")
+        .key(85, 430, 890, 1.05f, 0, 1).key(92, 430, 880, 0.98f, 0, 1, true).key(100, 430, 880, 1, 0, 1, true)
         .key(160, 430, 880, 1).key(180, 430, 960, 2.2f, 0, 1, true);
-    place(1, 180, pictureClip("IntroBoxFront", "assets/shell/intro_box_front.svg", {-150, -150, 300, 300}), "boxFront")
-        .key(1, 430, 880, 1).key(84, 430, 880, 1).key(88, 430, 890, 1.04f, 0, 1).key(94, 430, 880, 1, 0, 1, true)
-        .key(160, 430, 880, 1).key(180, 430, 960, 2.2f, 0, 1, true);
+    place(1, 84, pictureClip("IntroBoxFront", "assets/shell/intro_box_front.svg", {-150, -150, 300, 300}), "boxFront")
+        .at(430, 880);
     // The thought: a fish, popping up with the sound.
     place(118, 170, pictureClip("IntroThought", "assets/shell/intro_thought.svg", {-120, -100, 240, 200}), "thoughtMc")
         .key(118, 560, 560, 0.2f, -10, 0.3f).key(124, 560, 540, 1.12f, 4, 1, true).key(130, 560, 545, 1, 0, 1, true)

@@ -36,7 +36,7 @@ void numberText(Clip& c, int n, int from, int to, float dy = 0) {
 
 SelectScreen::SelectScreen() : Clip("SelectScreen", 2) {
     picture("assets/shell/select_bg.svg", {0, 0, kSceneW, kSceneH});
-    text("heading", "Choose a stage", {0, 120, kSceneW, 80}, TextStyle{58, kInk, 0});
+    text("heading", "Choose a stage", {0, 96, kSceneW, 80}, TextStyle{58, kInk, 0});
     place(1, 2, [] { return std::static_pointer_cast<Clip>(make<FirstStageButton>()); }, "st1")
         .at(buttonX(1), buttonY(1));
     for (int n = 2; n <= 25; ++n)
@@ -50,7 +50,7 @@ SelectScreen::SelectScreen() : Clip("SelectScreen", 2) {
             l.rect = {-130, -62, 260, 124};
             l.label = caption;
             l.style = TextStyle{44, kInk, 0};
-            l.labelRect = {-60, -64, 180, 124};
+            l.labelRect = {-44, -64, 170, 124};
             return std::static_pointer_cast<Clip>(make<PressButton>(PressKind::Silent, l));
         };
     };

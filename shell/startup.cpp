@@ -37,7 +37,7 @@ MissingScreen::MissingScreen(const std::string& label) : Clip("MissingScreen", 1
         l.rect = {-130, -62, 260, 124};
         l.label = "Home";
         l.style = TextStyle{44, kInk, 0};
-        l.labelRect = {-60, -64, 180, 124};
+        l.labelRect = {-44, -64, 170, 124};
         auto b = make<PressButton>(PressKind::Silent, l);
         return std::static_pointer_cast<Clip>(b);
     }, "homeBtn").at(360, 820);

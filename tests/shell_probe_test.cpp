@@ -1,0 +1,161 @@
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+#include <vector>
+
+#include "services/desktop_services.h"
+#include "services/game_thread.h"
+
+using namespace bc;
+using namespace std::chrono_literals;
+
+namespace {
+
+// A tiny HTTP server on 127.0.0.1 that answers every request with `status`.
+class LoopbackServer {
+public:
+    std::atomic<int> status{200};
+    std::atomic<int> requests{0};
+    LoopbackServer() {
+        fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        int one = 1;
+        ::setsockopt(fd_, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ::bind(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a);
+        socklen_t len = sizeof a;
+        ::getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &len);
+        port_ = ntohs(a.sin_port);
+        ::listen(fd_, 16);
+        thread_ = std::thread([this] { serve(); });
+    }
+    ~LoopbackServer() {
+        stop_ = true;
+        thread_.join();
+        ::close(fd_);
+    }
+    std::string url(const std::string& scheme = "http") const {
+        return scheme + "://127.0.0.1:" + std::to_string(port_) + "/probe";
+    }
+
+private:
+    void serve() {
+        while (!stop_) {
+            pollfd p{fd_, POLLIN, 0};
+            if (::poll(&p, 1, 50) <= 0) continue;
+            int c = ::accept(fd_, nullptr, nullptr);
+            if (c < 0) continue;
+            char buf[4096];
+            ::recv(c, buf, sizeof buf, 0);
+            ++requests;
+            int s = status;
+            std::string body = s == 200 ? "ok" : "no";
+            std::string resp = "HTTP/1.1 " + std::to_string(s) + " X\r\nContent-Length: " +
+                               std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
+            ::send(c, resp.data(), resp.size(), MSG_NOSIGNAL);
+            ::close(c);
+        }
+    }
+    int fd_ = -1;
+    int port_ = 0;
+    std::atomic<bool> stop_{false};
+    std::thread thread_;
+};
+
+struct Reports {
+    std::vector<bool> seen;
+    std::vector<std::thread::id> threads;
+    std::function<void(bool)> listener() {
+        return [this](bool up) {
+            seen.push_back(up);
+            threads.push_back(std::this_thread::get_id());
+        };
+    }
+};
+
+// Pumps the game-thread queue until `done` or the time is up.
+template <class F>
+bool pumpUntil(F done, std::chrono::milliseconds limit = 8000ms) {
+    auto end = std::chrono::steady_clock::now() + limit;
+    while (std::chrono::steady_clock::now() < end) {
+        services::pump();
+        if (done()) return true;
+        std::this_thread::sleep_for(5ms);
+    }
+    return false;
+}
+
+} // namespace
+
+TEST(NetworkProbe, ReportsOnTheGameThreadThenOnlyChanges) {
+    LoopbackServer server;
+    Reports r;
+    CurlNetworkProbe probe(server.url(), /*pollMs*/ 100, /*timeoutMs*/ 2000);
+    probe.start(r.listener());
+    EXPECT_TRUE(r.seen.empty());  // nothing arrives before the game thread pumps
+    ASSERT_TRUE(pumpUntil([&] { return !r.seen.empty(); }));
+    EXPECT_EQ(r.seen, std::vector<bool>{true});
+    EXPECT_EQ(r.threads[0], std::this_thread::get_id());
+
+    // Polls that find the same answer stay quiet; a change is reported.
+    int before = server.requests;
+    ASSERT_TRUE(pumpUntil([&] { return server.requests >= before + 2; }));
+    EXPECT_EQ(r.seen.size(), 1u);
+    server.status = 503;
+    ASSERT_TRUE(pumpUntil([&] { return r.seen.size() == 2; }));
+    EXPECT_FALSE(r.seen[1]);
+    server.status = 200;
+    ASSERT_TRUE(pumpUntil([&] { return r.seen.size() == 3; }));
+    EXPECT_TRUE(r.seen[2]);
+}
+
+TEST(NetworkProbe, UnreachableAndTlsFailuresReportDown) {
+    LoopbackServer server;
+    int closedPort;
+    {
+        int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
+        socklen_t len = sizeof a;
+        ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len);
+        closedPort = ntohs(a.sin_port);
+        ::close(fd);  // nothing listens there now
+    }
+    for (std::string url : {"http://127.0.0.1:" + std::to_string(closedPort) + "/",
+                            server.url("https"),  // a plain server cannot pass the TLS handshake
+                            std::string("file:///etc/hostname")}) {
+        SCOPED_TRACE(url);
+        Reports r;
+        CurlNetworkProbe probe(url, 60000, 1500);
+        probe.start(r.listener());
+        ASSERT_TRUE(pumpUntil([&] { return !r.seen.empty(); }));
+        EXPECT_EQ(r.seen, std::vector<bool>{false});
+    }
+}
+
+TEST(NetworkProbe, AProbeDestroyedBeforeItsReportReportsToNoOne) {
+    LoopbackServer server;
+    Reports gone, kept;
+    auto doomed = std::make_unique<CurlNetworkProbe>(server.url(), 100, 2000);
+    doomed->start(gone.listener());
+    CurlNetworkProbe witness(server.url(), 60000, 2000);
+    for (int i = 0; i < 800 && server.requests < 1; ++i) std::this_thread::sleep_for(10ms);  // no pumping
+    ASSERT_GE(server.requests, 1);
+    std::this_thread::sleep_for(300ms);  // its answer is queued by now, not yet delivered
+    doomed.reset();
+    witness.start(kept.listener());
+    ASSERT_TRUE(pumpUntil([&] { return !kept.seen.empty(); }));
+    std::this_thread::sleep_for(300ms);
+    services::pump();
+    EXPECT_TRUE(gone.seen.empty());
+}

@@ -1,0 +1,241 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <sstream>
+
+#include "shell/save_store.h"
+
+using namespace bc;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct StoreTest : ::testing::Test {
+    fs::path dir;
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("bc_store_" + std::to_string(::getpid()) + "_" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        SaveStore::closeAll();
+        SaveStore::setDirectory(dir.string());
+    }
+    void TearDown() override {
+        SaveStore::closeAll();
+        SaveStore::setDirectory("");
+        fs::remove_all(dir);
+    }
+    fs::path file() const { return dir / "boxcats.store"; }
+    std::string read(const fs::path& p) const {
+        std::ifstream in(p, std::ios::binary);
+        std::ostringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+    void write(const fs::path& p, const std::string& s) const {
+        std::ofstream out(p, std::ios::binary);
+        out << s;
+    }
+    std::shared_ptr<SaveStore> reopen() {
+        SaveStore::closeAll();
+        return SaveStore::open(kAppId);
+    }
+    std::vector<fs::path> damagedCopies() const {
+        std::vector<fs::path> r;
+        for (auto& e : fs::directory_iterator(dir))
+            if (e.path().filename().string().find(".damaged-") != std::string::npos) r.push_back(e.path());
+        return r;
+    }
+};
+
+} // namespace
+
+TEST_F(StoreTest, KindsSurviveAFlushAndMissingKeysReadFalseOrZero) {
+    auto s = SaveStore::open(kAppId);
+    s->setBool("ft", true);
+    s->setBool("reb", false);
+    s->setInt("st3hint", 2);
+    s->setInt("lo", std::numeric_limits<int32_t>::min());
+    s->setInt("hi", std::numeric_limits<int32_t>::max());
+    s->setNumber("startTime", 1712345678901.0);
+    s->setNumber("frac", -0.1);
+    s->setNumber("odd key %\n\xc3\xa9", 3.5);
+    s->setNumber("", 1);
+    ASSERT_TRUE(s->flush());
+
+    auto r = reopen();
+    EXPECT_EQ(r->values().size(), 9u);
+    EXPECT_EQ(r->get("ft"), StoreValue{true});
+    EXPECT_EQ(r->get("reb"), StoreValue{false});
+    EXPECT_EQ(r->get("st3hint"), StoreValue{int32_t(2)});
+    EXPECT_EQ(r->getInt("lo"), std::numeric_limits<int32_t>::min());
+    EXPECT_EQ(r->getInt("hi"), std::numeric_limits<int32_t>::max());
+    EXPECT_EQ(r->get("startTime"), StoreValue{1712345678901.0});  // exact, not rounded
+    EXPECT_EQ(r->getNumber("frac"), -0.1);
+    EXPECT_EQ(r->getNumber("odd key %\n\xc3\xa9"), 3.5);
+    EXPECT_EQ(r->getNumber(""), 1);
+
+    EXPECT_FALSE(r->get("stc2").has_value());
+    EXPECT_FALSE(r->getBool("stc2"));
+    EXPECT_EQ(r->getInt("fcat1"), 0);
+    EXPECT_EQ(r->getNumber("startTime1"), 0);
+    EXPECT_TRUE(damagedCopies().empty());
+}
+
+TEST_F(StoreTest, HandlesShareValuesBeforeAnyFlush) {
+    auto a = SaveStore::open(kAppId);
+    auto b = SaveStore::open(kAppId);
+    a->setInt("fcat4", 1);
+    EXPECT_EQ(b->getInt("fcat4"), 1);
+    EXPECT_FALSE(fs::exists(file()));  // written only by a flush
+}
+
+TEST_F(StoreTest, ReadersConvertOtherKinds) {
+    auto s = SaveStore::open(kAppId);
+    struct Case {
+        StoreValue v;
+        bool b;
+        int32_t i;
+        double d;
+    } cases[] = {
+        {true, true, 1, 1},
+        {false, false, 0, 0},
+        {int32_t(2), true, 2, 2},
+        {int32_t(-1), true, -1, -1},
+        {int32_t(0), false, 0, 0},
+        {2.9, true, 2, 2.9},
+        {-2.9, true, -2, -2.9},
+        {0.0, false, 0, 0},
+        {1e12, true, std::numeric_limits<int32_t>::max(), 1e12},
+        {-1e12, true, std::numeric_limits<int32_t>::min(), -1e12},
+    };
+    for (auto& c : cases) {
+        if (auto p = std::get_if<bool>(&c.v)) s->setBool("k", *p);
+        else if (auto q = std::get_if<int32_t>(&c.v)) s->setInt("k", *q);
+        else s->setNumber("k", std::get<double>(c.v));
+        SCOPED_TRACE(testing::Message() << "value index " << c.v.index() << " i " << c.i);
+        EXPECT_EQ(s->getBool("k"), c.b);
+        EXPECT_EQ(s->getInt("k"), c.i);
+        EXPECT_EQ(s->getNumber("k"), c.d);
+    }
+    s->setNumber("k", std::nan(""));
+    EXPECT_FALSE(s->getBool("k"));
+    EXPECT_EQ(s->getInt("k"), 0);
+}
+
+TEST_F(StoreTest, FlushReplacesTheWholeFileAndLeavesNoTemporary) {
+    auto s = SaveStore::open(kAppId);
+    s->setBool("ft", true);
+    ASSERT_TRUE(s->flush());
+    std::string first = read(file());
+    s->setBool("stc2", true);
+    ASSERT_TRUE(s->flush());
+    EXPECT_NE(read(file()), first);
+    for (auto& e : fs::directory_iterator(dir)) EXPECT_EQ(e.path().filename(), "boxcats.store");
+    EXPECT_TRUE(reopen()->getBool("stc2"));
+}
+
+TEST_F(StoreTest, FailedFlushKeepsTheOldFileAndTheRunsValuesAndSaysSoOnce) {
+    auto s = SaveStore::open(kAppId);
+    s->setInt("st1hint", 1);
+    ASSERT_TRUE(s->flush());
+    std::string before = read(file());
+    fs::create_directories(dir / "boxcats.store.tmp");  // the temporary cannot be written
+    s->setInt("st1hint", 2);
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(s->flush());
+    EXPECT_FALSE(s->flush());
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    EXPECT_EQ(read(file()), before);
+    EXPECT_EQ(s->getInt("st1hint"), 2);
+    fs::remove_all(dir / "boxcats.store.tmp");
+    EXPECT_TRUE(s->flush());
+    EXPECT_EQ(reopen()->getInt("st1hint"), 2);
+}
+
+TEST_F(StoreTest, LeftoverTemporaryFromACrashIsIgnored) {
+    auto s = SaveStore::open(kAppId);
+    s->setBool("ft", true);
+    ASSERT_TRUE(s->flush());
+    write(dir / "boxcats.store.tmp", "boxcats-store 1\nb ft 0\nb stc");  // cut off mid-write
+    testing::internal::CaptureStderr();
+    auto r = reopen();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_TRUE(r->getBool("ft"));
+    EXPECT_FALSE(r->get("stc2"));
+}
+
+TEST_F(StoreTest, DamagedFileIsSetAsideReadableEntriesUsedAndReportedOnce) {
+    auto s = SaveStore::open(kAppId);
+    s->setBool("ft", true);
+    s->setBool("stc2", true);
+    s->setInt("fcat3", 2);
+    s->setNumber("startTime1", 1700000000000.0);
+    ASSERT_TRUE(s->flush());
+    std::string good = read(file());
+
+    struct Case {
+        const char* what;
+        std::string text;
+        size_t readable;
+    } cases[] = {
+        {"cut before the checksum", good.substr(0, good.find("sum ")), 4},
+        {"cut mid-line", good.substr(0, good.find("d startTime1") + 8), 2},
+        {"a value changed", [&] { auto t = good; t[t.find("b ft 1") + 5] = '0'; return t; }(), 4},
+        {"junk line", [&] { auto t = good; t.insert(t.find("i fcat3"), "??\x01 garbage\n"); return t; }(), 4},
+        {"not a store at all", std::string("\x89PNG\r\n\x1a\n\0\0", 10), 0},
+        {"empty", "", 0},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (auto& d : damagedCopies()) fs::remove(d);
+        write(file(), c.text);
+        testing::internal::CaptureStderr();
+        auto r = reopen();
+        std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+        EXPECT_NE(err.find("damaged"), std::string::npos) << err;
+        EXPECT_EQ(r->values().size(), c.readable);
+        if (c.readable == 4) {
+            EXPECT_EQ(r->getNumber("startTime1"), 1700000000000.0);
+        }
+        auto copies = damagedCopies();
+        ASSERT_EQ(copies.size(), 1u);
+        EXPECT_EQ(read(copies[0]), c.text);  // the damaged file is kept as it was
+        EXPECT_FALSE(fs::exists(file()));
+        // The next flush writes a sound file; the damaged copy stays.
+        r->setBool("reb", true);
+        ASSERT_TRUE(r->flush());
+        testing::internal::CaptureStderr();
+        auto again = reopen();
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+        EXPECT_TRUE(again->getBool("reb"));
+        EXPECT_EQ(damagedCopies().size(), 1u);
+    }
+}
+
+TEST_F(StoreTest, UnreadableStoreIsSetAsideToo) {
+    fs::create_directories(file());  // a directory where the file should be
+    testing::internal::CaptureStderr();
+    auto s = SaveStore::open(kAppId);
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("damaged"), std::string::npos);
+    EXPECT_TRUE(s->values().empty());
+    s->setBool("ft", true);
+    EXPECT_TRUE(s->flush());
+    EXPECT_TRUE(reopen()->getBool("ft"));
+}
+
+TEST_F(StoreTest, WithoutADirectoryTheStoreLivesInMemory) {
+    SaveStore::setDirectory("");
+    auto s = SaveStore::open(kAppId);
+    s->setBool("ft", true);
+    EXPECT_TRUE(s->flush());
+    EXPECT_TRUE(SaveStore::open(kAppId)->getBool("ft"));
+    EXPECT_TRUE(fs::is_empty(dir));
+}
