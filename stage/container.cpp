@@ -59,7 +59,10 @@ StageContainer::StageContainer(StageDef def) : StageClip("StageContainer", 2), d
 SceneRoot* StageContainer::bg() const { return childAs<SceneRoot>("bg"); }
 
 void StageContainer::setup() {
+    World* w = World::current();
     for (size_t i = 0; i < itemMcList.size(); ++i) {
+        // an item under a finger keeps following it; it takes its slot when released
+        if (w && w->isDragged(itemMcList[i].get())) continue;
         itemMcList[i]->x = slotX(int(i));
         itemMcList[i]->y = kSlotY;
     }

@@ -1,0 +1,464 @@
+// The framework's blocks on the fixture stage: row, drops, givers, ends, panels, menu.
+#include <gtest/gtest.h>
+
+#include "stage_fixture.h"
+
+using namespace bc;
+using fixture::FixItemA;
+using fixture::FixItemB;
+using fixture::FixItemD;
+using fixture::FixItemE;
+using fixture::Game;
+
+namespace {
+
+Vec2 centre(Clip* c) { return c->bounds().centre(); }
+
+void tap(Game& g, Clip* c, int id = 0) {
+    Vec2 p = centre(c);
+    g.world.touchDown(id, p);
+    g.world.touchUp(id, p);
+}
+
+// Puts an item over a target and lets one tick test the overlap.
+void hover(Game& g, InventoryItem& item, Clip* target) {
+    Vec2 p = item.parent()->globalToLocal(centre(target));
+    item.x = p.x;
+    item.y = p.y;
+    g.tick();
+}
+
+std::vector<float> rowX(StageContainer* c) {
+    std::vector<float> xs;
+    for (auto& it : c->itemMcList) xs.push_back(it->x);
+    return xs;
+}
+
+TEST(StageRow, SlotsShiftAndTheSeventhLiesOffScreen) {
+    Game g;
+    g.enter();
+    auto* c = g.game();
+    c->setup();  // empty: nothing to do
+    c->itReset();
+    std::vector<std::shared_ptr<InventoryItem>> items;
+    for (int i = 0; i < 7; ++i) items.push_back(g.give(itemOf<FixItemE>()));
+    EXPECT_EQ(rowX(c), (std::vector<float>{80, 200, 320, 440, 560, 680, 800}));
+    EXPECT_EQ(items[6]->y, 1080);
+    items[1]->Endm2();
+    c->setup();
+    EXPECT_EQ(rowX(c), (std::vector<float>{80, 200, 320, 440, 560, 680}));
+    EXPECT_EQ(c->itemMcList[1], items[2]);
+    EXPECT_EQ(items[1]->parent(), nullptr);
+    // an item that is not in the list is left alone
+    items[1]->Endm2();
+    auto stray = make<FixItemE>();
+    c->addChild(stray);
+    stray->Endm2();
+    EXPECT_EQ(stray->parent(), c);
+    c->itReset();
+    EXPECT_TRUE(c->itemMcList.empty());
+    EXPECT_EQ(items[6]->parent(), nullptr);
+}
+
+TEST(StageItems, ReleaseOverTwoTargetsUsesTheItemUpOnce) {
+    Game g;
+    g.enter();
+    auto* bg = g.scene();
+    bg->x = -625;  // the tree's drop area and the cat overlap nothing on screen; move them together
+    auto first = g.give(itemOf<FixItemE>());
+    auto a = g.give(itemOf<FixItemA>());
+    auto last = g.give(itemOf<FixItemE>());
+    Clip* kih = bg->child("kihMc");
+    kih->x = bg->child("hMc")->x;
+    kih->y = bg->child("hMc")->y - 100;
+    hover(g, *a, kih);
+    ASSERT_TRUE(a->hit(0));
+    ASSERT_TRUE(a->hit(1));
+    a->Endm();
+    EXPECT_EQ(bg->child("ki")->currentFrame(), 2);
+    EXPECT_EQ(bg->childAs<CatBox>("dBox")->currentFrame(), 3);
+    EXPECT_EQ(bg->childAs<CatBox>("dBox")->sf, 5);
+    ASSERT_EQ(g.game()->itemMcList.size(), 2u);
+    EXPECT_EQ(g.game()->itemMcList[0], first);
+    EXPECT_EQ(g.game()->itemMcList[1], last);
+    EXPECT_EQ(rowX(g.game()), (std::vector<float>{80, 200}));
+}
+
+TEST(StageItems, GuardsKeptRulesMissingTargetsAndStaleFlags) {
+    Game g;
+    g.enter();
+    auto* bg = g.scene();
+    bg->x = -1250;
+    auto b = g.give(itemOf<FixItemB>());
+    Clip* shelf = bg->child("shelf");
+    // released off every target: back to its slot, nothing changes
+    b->x = 400;
+    b->y = 300;
+    g.tick();
+    b->Endm();
+    EXPECT_EQ(b->x, 80);
+    EXPECT_EQ(shelf->currentFrame(), 1);
+    // guard fails (aflag false): nothing
+    hover(g, *b, shelf->child("hMc"));
+    EXPECT_TRUE(b->hit(0));
+    EXPECT_FALSE(b->hit(1));  // "nothere" is missing: no overlap, no crash
+    b->Endm();
+    EXPECT_FALSE(bg->bflag);
+    EXPECT_EQ(b->x, 80);
+    // guard holds: effects apply, the item stays and can act again
+    bg->aflag = true;
+    hover(g, *b, shelf->child("hMc"));
+    b->Endm();
+    EXPECT_TRUE(bg->bflag);
+    EXPECT_EQ(shelf->currentFrame(), 2);
+    EXPECT_EQ(g.game()->itemMcList.size(), 1u);
+    bg->bflag = false;
+    hover(g, *b, shelf->child("hMc"));
+    b->Endm();
+    EXPECT_TRUE(bg->bflag);
+    // moved onto the cat and released before the next tick: acts on the last tick's flags
+    bg->x = 0;
+    g.tick();
+    Vec2 p = centre(bg->child("hMc"));
+    b->x = p.x;
+    b->y = p.y;
+    b->Endm();
+    EXPECT_EQ(bg->child("dBox")->currentFrame(), 1);
+}
+
+TEST(StageItems, TwoFingersAndAnItemThatLeavesWhileDragged) {
+    Game g;
+    g.enter();
+    auto* bg = g.scene();
+    auto d = g.give(itemOf<FixItemD>());
+    auto e = g.give(itemOf<FixItemE>());
+    auto e2 = g.give(itemOf<FixItemE>());
+    g.world.touchDown(1, centre(d.get()));
+    g.world.touchDown(2, centre(e.get()));
+    g.world.touchMove(1, {300, 500});
+    g.world.touchMove(2, {500, 300});
+    g.tick();
+    EXPECT_NEAR(d->x, 300, 1);
+    EXPECT_NEAR(e->x, 500, 1);
+    // finger 2 lets go over nothing: only its item returns
+    g.world.touchUp(2, {500, 300});
+    EXPECT_EQ(e->x, 200);
+    EXPECT_NEAR(d->x, 300, 1);
+    // finger 1's item leaves the row while dragged: it loses the drag, and the finger's
+    // touch end over another item does nothing
+    d->Endm2();
+    g.world.touchMove(1, centre(e2.get()));
+    EXPECT_NEAR(d->x, 300, 1);
+    Vec2 over = centre(bg->child("hMc"));
+    e2->x = over.x;
+    e2->y = over.y;
+    g.tick();
+    ASSERT_TRUE(e2->hit(0));
+    g.world.touchUp(1, centre(e2.get()));
+    EXPECT_EQ(bg->child("dBox")->currentFrame(), 1);
+    // a tap without movement on an item lying over its target applies the rule
+    tap(g, e2.get());
+    EXPECT_EQ(bg->child("dBox")->currentFrame(), 4);
+}
+
+TEST(StageOutcome, OneOutcomePerTry) {
+    {  // right food after a wrong one: the clear panel, never the board
+        Game g;
+        g.enter();
+        auto* box = g.scene()->childAs<CatBox>("dBox");
+        rule::wrongFood(5);
+        box->gotoAndStop(3);
+        box->sf = 5;
+        g.tick(10);
+        box->gotoAndStop(2);
+        g.tick(30);
+        EXPECT_EQ(g.at("game.sc")->currentFrame(), 2);
+        EXPECT_EQ(g.at("game.gover")->currentFrame(), 1);
+    }
+    {  // two wrong foods: the second's variant; a later end clip shows nothing more
+        Game g;
+        g.enter();
+        auto* box = g.scene()->childAs<CatBox>("dBox");
+        box->gotoAndStop(3);
+        box->sf = 5;
+        g.tick(10);
+        box->sf = 15;
+        g.tick(20);
+        EXPECT_EQ(g.at("game.gover")->currentFrame(), 16);
+        box->gotoAndStop(2);
+        g.tick(31);
+        EXPECT_EQ(g.at("game.sc")->currentFrame(), 1);
+        EXPECT_FALSE(SaveStore::open(kAppId)->get("stc13"));
+    }
+    {  // a trap while the success end plays: the trap's picture, no clear, no progress
+        Game g;
+        g.enter();
+        g.scene()->child("dBox")->gotoAndStop(2);
+        g.tick(5);
+        tap(g, g.at("game.bg.trap.hMc"));
+        g.tick(13);
+        EXPECT_EQ(g.at("game.gover")->currentFrame(), 4);
+        EXPECT_EQ(g.scene()->child("dBox")->currentFrame(), 5);
+        g.tick(40);
+        EXPECT_EQ(g.at("game.sc")->currentFrame(), 1);
+        EXPECT_FALSE(SaveStore::open(kAppId)->get("stc13"));
+    }
+    {  // after Reset no giver gives: touch, timed and stage code
+        Game g;
+        g.enter();
+        g.scene()->Reset();
+        tap(g, g.at("game.bg.bag.pick"));
+        EXPECT_TRUE(g.game()->itemMcList.empty());
+        EXPECT_EQ(g.at("game.itWin")->currentFrame(), 1);
+        g.scene()->child("ki")->gotoAndStop(3);
+        g.tick(12);
+        EXPECT_TRUE(g.game()->itemMcList.empty());
+        EXPECT_EQ(g.give(itemOf<FixItemE>()), nullptr);
+        EXPECT_FALSE(g.scene()->endTry());
+    }
+}
+
+TEST(StageOutcome, NoItemOutlivesItsTry) {
+    Game g;
+    g.enter();
+    auto held = g.give(itemOf<FixItemE>());
+    auto stray = make<FixItemE>();  // bypassing the list, as a careless stage might
+    g.game()->addChild(stray);
+    g.game()->gotoAndStop(1);
+    EXPECT_TRUE(stray->discarded());
+    EXPECT_TRUE(held->discarded());
+    EXPECT_TRUE(g.game()->itemMcList.empty());
+    g.tick(31);
+    EXPECT_EQ(g.game()->currentFrame(), 2);
+    EXPECT_EQ(g.game()->children().back()->name, "gover");
+}
+
+TEST(StageOutcome, FailurePicturesAndCovers) {
+    // every request names a real picture
+    for (auto [in, out] : std::vector<std::pair<int, int>>{{1, 2}, {0, 2}, {-3, 2}, {2, 2}, {16, 16}, {25, 25}, {26, 25}, {99, 25}})
+        EXPECT_EQ(FailureBoard::boardFrame(in), out) << in;
+    Game g;
+    g.enter();
+    auto* box = g.scene()->childAs<CatBox>("dBox");
+    box->gotoAndStop(3);  // a wrong food that set no variant
+    g.tick(30);
+    Clip* board = g.at("game.gover");
+    ASSERT_EQ(board->currentFrame(), 2);
+    bool picture = false;
+    for (auto& d : board->drawables())
+        if (d.kind == Drawable::Picture && d.onFrame(2) && d.path.find("assets/fail/") == 0) picture = true;
+    EXPECT_TRUE(picture);
+    // the board takes every touch: nothing of the scene can be tapped
+    for (Vec2 p : {Vec2{140, 300}, Vec2{600, 300}, Vec2{20, 20}, Vec2{700, 1270}}) {
+        Clip* h = g.world.hitTest(p);
+        EXPECT_TRUE(h && board->contains(h)) << p.x << "," << p.y;
+    }
+    tap(g, g.at("game.bg.bell"));
+    EXPECT_EQ(g.at("game.bg.bell")->currentFrame(), 1);
+}
+
+TEST(StageGivers, WindowArrowsAndVariants) {
+    Game g;
+    g.enter();
+    auto* c = g.game();
+    auto* bg = g.scene();
+    Clip* win = c->child("itWin");
+    // a timed give while the window is open changes the picture only
+    tap(g, g.at("game.bg.bag.pick"));
+    int se = g.world.plays("getSE");
+    bg->child("ki")->gotoAndStop(3);
+    g.tick(10);
+    EXPECT_EQ(win->currentFrame(), 2);
+    EXPECT_EQ(win->child("itMc")->currentFrame(), 21);
+    EXPECT_EQ(g.world.plays("getSE"), se);
+    EXPECT_EQ(bg->child("ki")->currentFrame(), 4);
+    struct Case { int stflag; float x; bool left, right; };
+    for (Case k : {Case{2, -625, true, true}, Case{3, -1250, true, false}, Case{1, 0, false, true}}) {
+        bg->x = k.x;
+        c->stflag = k.stflag;
+        win->gotoAndStop(2);
+        EXPECT_FALSE(c->child("leftBtn")->visible || c->child("rightBtn")->visible);
+        tap(g, win->child("closeBtn"));
+        EXPECT_EQ(win->currentFrame(), 1);
+        EXPECT_EQ(c->child("leftBtn")->visible, k.left) << k.stflag;
+        EXPECT_EQ(c->child("rightBtn")->visible, k.right) << k.stflag;
+    }
+    // arrows in their off state do not pan
+    bg->Reset();
+    auto* right = c->childAs<ViewArrow>("rightBtn");
+    right->onTouchEnd();
+    EXPECT_EQ(bg->x, 0);
+
+    // giver variants, added to the scene at depth 2
+    Game h;
+    h.enter();
+    auto* s = h.scene();
+    bool allowed = false;
+    int refused = 0;
+    struct Later : ItemPickup {
+        Later() : ItemPickup("Later", itemOf<FixItemE>(), 2, 3) {
+            armOn(2);
+            fill(0xffffff, 1, {-40, -40, 80, 80});
+        }
+    };
+    struct Guarded : ItemPickup {
+        Guarded(bool* ok, int* no) : ItemPickup("Guarded", itemOf<FixItemE>(), 2) {
+            onlyIf([ok] { return *ok; }, [no] { ++*no; });
+            fill(0xffffff, 1, {-40, -40, 80, 80});
+        }
+    };
+    auto later = make<Later>();
+    later->setPos(300, 150);
+    s->addChild(later);
+    tap(h, later.get());
+    EXPECT_TRUE(h.game()->itemMcList.empty());
+    later->gotoAndStop(2);
+    tap(h, later.get());
+    EXPECT_EQ(h.game()->itemMcList.size(), 1u);
+    EXPECT_EQ(later->currentFrame(), 3);
+    EXPECT_TRUE(s->itemflag);
+    auto guarded = make<Guarded>(&allowed, &refused);
+    guarded->setPos(500, 150);
+    s->addChild(guarded);
+    tap(h, guarded.get());
+    EXPECT_EQ(refused, 1);
+    EXPECT_EQ(h.game()->itemMcList.size(), 1u);
+    allowed = true;
+    tap(h, guarded.get());
+    EXPECT_EQ(h.game()->itemMcList.size(), 2u);
+    tap(h, guarded.get());
+    EXPECT_EQ(h.game()->itemMcList.size(), 2u);
+    // the depth-4 giver answers on its child hMc
+    s->x = -1250;
+    c = h.game();
+    h.game()->child("itWin")->gotoAndStop(1);
+    tap(h, h.at("game.bg.shelf.box.pickC.hMc"));
+    EXPECT_EQ(h.game()->itemMcList.back()->className(), "FixItemC");
+    // an item that gives: FixItemC on the shelf becomes FixItemE
+    auto cItem = h.game()->itemMcList.back();
+    hover(h, *cItem, h.at("game.bg.shelf.hMc"));
+    cItem->Endm();
+    EXPECT_EQ(h.game()->itemMcList.back()->className(), "FixItemE");
+    EXPECT_EQ(h.game()->child("itWin")->child("itMc")->currentFrame(), 35);
+}
+
+TEST(StageScene, FlagsStartEachTry) {
+    Game g;
+    g.enter();
+    g.scene()->aflag = true;
+    g.scene()->tflag = 3;
+    EXPECT_EQ(g.scene()->starts, 1);
+    g.game()->gotoAndStop(1);
+    g.tick(31);
+    EXPECT_FALSE(g.scene()->aflag);
+    EXPECT_EQ(g.scene()->tflag, 0);
+    EXPECT_EQ(g.scene()->starts, 1);  // a new scene, started once
+    EXPECT_EQ(g.game()->stflag, 1);
+    // Reset twice: the second finds nothing more to do
+    auto it = g.give(itemOf<FixItemE>());
+    g.scene()->Reset();
+    g.scene()->Reset();
+    EXPECT_TRUE(g.game()->itemMcList.empty());
+    EXPECT_FALSE(g.game()->child("meBtn")->visible);
+}
+
+// A probe that keeps its listener for the test to call, whatever became of its owner.
+struct HeldProbe : NetworkProbe {
+    static std::vector<std::function<void(bool)>>& all() {
+        static std::vector<std::function<void(bool)>> v;
+        return v;
+    }
+    void start(std::function<void(bool)> cb) override { all().push_back(std::move(cb)); }
+};
+
+TEST(StagePanels, ProbesReportToNoOneOnceTheirOwnerIsGone) {
+    Game g;
+    HeldProbe::all().clear();
+    Services::get().makeProbe = [] { return std::unique_ptr<NetworkProbe>(new HeldProbe); };
+    g.enter();
+    // the menu: a report from an earlier opening's probe does not arm the next opening
+    Clip* me = g.at("me");
+    auto* menu = dynamic_cast<StageMenu*>(me);
+    me->gotoAndStop(2);
+    ASSERT_EQ(HeldProbe::all().size(), 1u);
+    menu->onClose();
+    HeldProbe::all()[0](true);
+    me->gotoAndStop(2);
+    EXPECT_FALSE(menu->jflag);
+    HeldProbe::all()[1](true);
+    g.tick();
+    EXPECT_TRUE(menu->jflag);
+    EXPECT_EQ(me->child("hintBtn")->alpha, 1);
+    // armed once, the menu's hint keeps answering after an unreachable report
+    HeldProbe::all()[1](false);
+    g.tick();
+    EXPECT_EQ(me->child("hintBtn")->alpha, 0.3f);
+    EXPECT_TRUE(me->child("hintBtn")->hasListener(Ev::Click, "hint", me));
+    menu->onClose();
+    // the failure panel's probe outlives nothing: retry discards the panel, a late report is dropped
+    g.scene()->child("dBox")->gotoAndStop(3);
+    g.scene()->childAs<CatBox>("dBox")->sf = 9;
+    g.tick(30);
+    ASSERT_EQ(g.at("game.gover")->currentFrame(), 10);
+    auto* panel = dynamic_cast<FailurePanel*>(g.at("game.gover.FailurePanel"));
+    ASSERT_TRUE(panel);
+    EXPECT_FALSE(panel->child("reBtn")->hasListener(Ev::TouchEnd, "retry", panel));  // not before frame 30
+    g.tick(29);
+    EXPECT_TRUE(panel->child("reBtn")->hasListener(Ev::TouchEnd, "retry", panel));
+    ASSERT_EQ(HeldProbe::all().size(), 3u);
+    EXPECT_EQ(dynamic_cast<AppRoot*>(g.world.root())->count, 1);
+    panel->onRetry();
+    HeldProbe::all()[2](true);  // must not touch the gone panel (ASan watches)
+    g.tick(31);
+    EXPECT_EQ(g.at("game.gover")->currentFrame(), 1);
+}
+
+TEST(StagePanels, MenuVolumeFollowsTheSettingAtClosing) {
+    struct Case { bool offAtOpen; int toggles; float during, after; };
+    for (Case k : {Case{false, 0, 0, 0.4f}, Case{false, 1, 0, 0}, Case{true, 0, 0, 0}, Case{true, 1, 0, 0.4f}, Case{false, 2, 0, 0.4f}}) {
+        Game g;
+        auto so = SaveStore::open(kAppId);
+        so->setBool("soundd", k.offAtOpen);
+        so->flush();
+        g.enter();
+        g.world.setVolume(k.offAtOpen ? 0 : 0.4f);
+        auto* menu = dynamic_cast<StageMenu*>(g.at("me"));
+        menu->gotoAndStop(2);
+        for (int i = 0; i < k.toggles; ++i) menu->onSound();
+        EXPECT_FLOAT_EQ(g.world.volume(), k.during);
+        menu->onClose();
+        EXPECT_FLOAT_EQ(g.world.volume(), k.after) << k.offAtOpen << " " << k.toggles;
+        EXPECT_EQ(so->getBool("soundd"), k.offAtOpen != (k.toggles % 2 == 1));
+    }
+}
+
+TEST(StagePanels, ClearPanelTable) {
+    struct Case { int stage; const char* key; const char* next; bool hides; bool touchEnd; };
+    for (Case k : {Case{0, "ft", "st1", true, false}, Case{1, "stc2", "st2", true, false}, Case{5, "stc6", "st6", false, false},
+                   Case{8, "stc9", "st9", true, true}, Case{19, "stc20", "st20", true, false},
+                   Case{24, "stc25", "st25", false, false}}) {
+        ClearPanel p(k.stage);
+        EXPECT_EQ(p.storedKey(), k.key);
+        EXPECT_EQ(p.nextLabel(), k.next);
+        EXPECT_EQ(p.hidesMenuButton(), k.hides) << k.stage;
+        EXPECT_EQ(p.buttonsOnTouchEnd(), k.touchEnd);
+    }
+    EXPECT_EQ(hintKey(0), "");
+    EXPECT_EQ(hintKey(19), "st19hint");
+    EXPECT_EQ(stageLabel(0), "t1");
+    // a second press on the panel does nothing
+    Game g;
+    g.enter();
+    g.scene()->child("dBox")->gotoAndStop(2);
+    g.tick(30);
+    auto* sc = dynamic_cast<ClearPanel*>(g.at("game.sc"));
+    ASSERT_EQ(sc->currentFrame(), 2);
+    EXPECT_FALSE(g.at("game.meBtn")->visible);
+    Clip* re = sc->child("reBtn");
+    EXPECT_TRUE(re->hasListener(Ev::Click, "retry", sc));
+    sc->reSet();
+    EXPECT_FALSE(re->hasListener(Ev::Click, "retry", sc));
+    EXPECT_FALSE(sc->child("home")->hasListener(Ev::Click, "home", sc));
+}
+
+} // namespace
