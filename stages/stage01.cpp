@@ -175,7 +175,7 @@ struct Stage1Trap : FailureTrigger {
 struct Stage1PariProp : TapProp {
     Stage1PariProp() : TapProp("Stage1PariProp", "pariSE") {
         picture(kArt + "leaves.svg", {-130, -160, 260, 180}, 1, 1);
-        picture(kArt + "leaves_scattered.svg", {-130, -160, 260, 180}, 2, 2).hit = false;
+        picture(kArt + "leaves_scattered.svg", {-130, -160, 260, 180}, 2, 2);
     }
 };
 
@@ -183,7 +183,7 @@ struct Stage1PariProp : TapProp {
 struct Stage1KusaProp : TapProp {
     Stage1KusaProp() : TapProp("Stage1KusaProp", "kusaSE") {
         picture(kArt + "shrub.svg", {-130, -200, 260, 220}, 1, 1);
-        picture(kArt + "shrub_rustle.svg", {-130, -200, 260, 220}, 2, 2).hit = false;
+        picture(kArt + "shrub_rustle.svg", {-130, -200, 260, 220}, 2, 2);
         place<Loop>(2, 2, "", kArt + "butterfly.svg", Rect{-50, -40, 100, 80}, 30, keyAt(-60, -250, 0.9f, -12),
                     keyAt(70, -300, 0.9f, 12));
     }
@@ -193,7 +193,7 @@ struct Stage1KusaProp : TapProp {
 struct Stage1SilentProp : TapProp {
     Stage1SilentProp() : TapProp("Stage1SilentProp") {
         picture(kArt + "crate_front.svg", {-150, -240, 300, 260}, 1, 1);
-        picture(kArt + "crate_back_open.svg", {-150, -240, 300, 260}, 2, 2).hit = false;
+        picture(kArt + "crate_back_open.svg", {-150, -240, 300, 260}, 2, 2);
         place<Stage1Item15Pickup>(2, 2).at(0, -140);
         place<Sprite>(2, 2, "", kArt + "crate_front_open.svg", Rect{-150, -240, 300, 260});
     }

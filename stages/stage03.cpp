@@ -80,10 +80,10 @@ struct Stage3RailAnimation : StageClip {
         place<SoupPlate>(1, 15).key(1, 170, -30).key(15, -330, -30, 1, 0, 0);
         place<Sprite>(1, 15, "", kArt + "plate.svg", Rect{-90, -40, 180, 60})
             .key(1, 330, -30, 1, 0, 0)
-            .key(15, 0, -30, 1, 0, 1, true);
+            .key(15, -150, -30, 1, 0, 1, true);
         place<Sprite>(1, 15, "", "assets/items/item20.svg", Rect{-60, -100, 120, 120})
             .key(1, 330, -30, 1, 0, 0)
-            .key(15, 0, -30, 1, 0, 1, true);
+            .key(15, -150, -30, 1, 0, 1, true);
         soundAt(1, "gatyaSE");
         script(15, [this] {
             stop();
@@ -101,11 +101,12 @@ struct Stage3RailAnimation : StageClip {
 struct Stage3Rail : StageClip {
     Stage3Rail() : StageClip("Stage3Rail", 4) {
         picture(kArt + "rail.svg", {-310, -70, 620, 140});
+        hitArea({-310, -170, 620, 240});  // the belt and the plates riding on it
         place<SoupPlate>(1, 1).at(170, -30);
         place<Stage3RailFailure>(2, 2);
         place<Stage3RailAnimation>(3, 3);
-        place<Sprite>(4, 4, "", kArt + "plate.svg", Rect{-90, -40, 180, 60}).at(0, -30);
-        place<Stage3Item20Pickup>(4, 4).at(0, -30);
+        place<Sprite>(4, 4, "", kArt + "plate.svg", Rect{-90, -40, 180, 60}).at(-150, -30);
+        place<Stage3Item20Pickup>(4, 4).at(-150, -30);
         script(1, [this] {
             stop();
             armTap([this] { gotoAndStop(2); });
@@ -135,7 +136,7 @@ struct Stage3CoinBox : Clip {
 struct Stage3KatyaProp : TapProp {
     Stage3KatyaProp() : TapProp("Stage3KatyaProp", "katyaSE") {
         picture(kArt + "cupboard.svg", {-110, -280, 220, 290}, 1, 1);
-        picture(kArt + "cupboard_open.svg", {-110, -280, 220, 290}, 2, 2).hit = false;
+        picture(kArt + "cupboard_open.svg", {-110, -280, 220, 290}, 2, 2);
     }
 };
 
@@ -143,7 +144,7 @@ struct Stage3KatyaProp : TapProp {
 struct Stage3KusaProp : TapProp {
     Stage3KusaProp() : TapProp("Stage3KusaProp", "kusaSE") {
         picture(kArt + "plant.svg", {-110, -280, 220, 290}, 1, 1);
-        picture(kArt + "plant.svg", {-110, -280, 220, 290}, 2, 2).hit = false;
+        picture(kArt + "plant.svg", {-110, -280, 220, 290}, 2, 2);
         place<Sprite>(2, 2, "", kArt + "leaf.svg", Rect{-30, -30, 60, 60}).at(70, -120).rotation(30);
     }
 };
