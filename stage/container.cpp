@@ -121,14 +121,14 @@ StageIntroClip::StageIntroClip(std::string caption) : StageClip("StageIntroClip"
     always([] { return picClip("IntroBack", "assets/stage/intro_bg.svg", {0, 0, kSceneW, kSceneH}); })
         .key(1, 0, 0, 1, 0, 1).key(22, 0, 0, 1, 0, 1).key(30, 0, 0, 1, 0, 0);
     always([] { return picClip("IntroBox", "assets/common/catbox_idle.svg", {-150, -290, 300, 300}); })
-        .key(1, 360, 200, 1, 0, 1).key(9, 360, 760, 1, 0, 1, true).key(12, 360, 730, 1, 0, 1, true)
-        .key(15, 360, 760, 1, 0, 1).key(22, 360, 760, 1, 0, 1).key(30, 360, 760, 1.1f, 0, 0);
+        .key(1, 360, 300, 1, 0, 1).key(9, 360, 1050, 1, 0, 1, true).key(12, 360, 1010, 1, 0, 1, true)
+        .key(15, 360, 1050, 1, 0, 1).key(22, 360, 1050, 1, 0, 1).key(30, 360, 1050, 1.1f, 0, 0);
     always([caption] {
         auto c = make<Clip>("IntroCaption");
         c->text("caption", caption, {-300, -50, 600, 100}, TextStyle{76, 0x4a3428, 0});
         return std::static_pointer_cast<Clip>(c);
-    }).key(1, 360, 420, 0.6f, 0, 0).key(12, 360, 420, 0.6f, 0, 0).key(18, 360, 400, 1, 0, 1, true)
-        .key(24, 360, 400, 1, 0, 1).key(30, 360, 380, 1, 0, 0);
+    }).key(1, 360, 560, 0.6f, 0, 0).key(12, 360, 560, 0.6f, 0, 0).key(18, 360, 540, 1, 0, 1, true)
+        .key(24, 360, 540, 1, 0, 1).key(30, 360, 520, 1, 0, 0);
     script(30, [this] {
         stop();
         if (Clip* h = parent()) h->gotoAndStop(2);
@@ -157,7 +157,7 @@ ItemPicture::ItemPicture() : StageClip("ItemPicture", 79) {
 
 ItemWindow::ItemWindow() : StageClip("ItemWindow", 2) {
     picture("assets/stage/item_window.svg", {130, 330, 460, 560}, 2, 2);
-    text("title", "You got something!", {150, 350, 420, 60}, TextStyle{34, 0x4a3428, 0}, 2, 2);
+    text("title", "You got something!", {150, 350, 420, 60}, TextStyle{30, 0x4a3428, 0}, 2, 2);
     place<ItemPicture>(2, 2, "itMc").at(360, 600);
     place(2, 2, [] { return make<PanelButton>("ItemWindowClose", ButtonStyle::Leaf, 240, 96, "assets/stage/icon_check.svg", "OK"); },
           "closeBtn").at(360, 810);

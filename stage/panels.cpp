@@ -87,8 +87,8 @@ PanelCountClip::PanelCountClip() : StageClip("PanelCountClip", 1) {
 FailurePanel::FailurePanel() : StageClip("FailurePanel", 30) {
     field("jflag", &jflag);
     text("title", "Oh no...", {60, 150, 600, 90}, TextStyle{64, kOutline, 0});
-    text("sub", "That was not what the cat wanted.", {80, 740, 560, 60}, TextStyle{32, kOutline, 0}, 10, 30);
-    place(1, 30, button("FailureRetryButton", ButtonStyle::Coral, 460.f, 110.f, std::string("assets/stage/icon_retry.svg"),
+    text("sub", "The cat did not like that.", {80, 740, 560, 60}, TextStyle{32, kOutline, 0}, 10, 30);
+    place(1, 30, button("FailureRetryButton", ButtonStyle::Coral, 460.f, 110.f, std::string("assets/stage/icon_retry_light.svg"),
                         std::string("Try again")), "reBtn")
         .key(1, 360, 1400, 1, 0, 0).key(18, 360, 1400, 1, 0, 0).key(26, 360, 860, 1, 0, 1, true);
     place(1, 30, button("FailureHintButton", ButtonStyle::Sun, 460.f, 100.f, std::string("assets/stage/icon_hint.svg"),
@@ -166,7 +166,7 @@ ClearPanel::ClearPanel(int stage) : StageClip(stage == 0 ? "TutorialClearPanel" 
     stopOn(1);
     cover(*this, 2, 2, 0.45f);
     picture("assets/stage/clear_card.svg", {40, 150, 640, 980}, 2, 2);
-    text("title", stage_ == 0 ? "Well done!" : "Stage clear!", {60, 200, 600, 90}, TextStyle{66, kOutline, 0}, 2, 2);
+    text("title", stage_ == 0 ? "Well done!" : "Stage clear!", {60, 196, 600, 90}, TextStyle{56, kOutline, 0}, 2, 2);
     text("sub", "The cat is full and happy.", {80, 690, 560, 60}, TextStyle{32, kOutline, 0}, 2, 2);
     place(2, 2, [] {
         auto c = make<Clip>("ClearCat");
@@ -273,7 +273,7 @@ public:
     explicit HintText(std::array<std::string, 3> texts) : StageClip("HintText", 3) {
         for (int f = 1; f <= 3; ++f) {
             text("badge", std::to_string(f) + " / 3", {-240, -210, 480, 50}, TextStyle{30, 0xb47b46, 0}, f, f);
-            text("hint", texts[size_t(f - 1)], {-240, -150, 480, 330}, TextStyle{36, kOutline, -1}, f, f);
+            text("hint", texts[size_t(f - 1)], {-220, -150, 440, 330}, TextStyle{36, kOutline, 0}, f, f);
         }
         stopsOn(1, 3);
     }
@@ -351,7 +351,7 @@ StageMenu::StageMenu() : StageClip("StageMenu", 2) {
     place<SoundButton>(2, 2, "myuBtn").at(360, 370);
     place(2, 2, button("MenuHintButton", ButtonStyle::Sun, 460.f, 100.f, std::string("assets/stage/icon_hint.svg"),
                        std::string("Hint")), "hintBtn").at(360, 500).alpha(0.3f);
-    place(2, 2, button("MenuRestartButton", ButtonStyle::Coral, 460.f, 100.f, std::string("assets/stage/icon_retry.svg"),
+    place(2, 2, button("MenuRestartButton", ButtonStyle::Coral, 460.f, 100.f, std::string("assets/stage/icon_retry_light.svg"),
                        std::string("Restart")), "reBtn").at(360, 630);
     place(2, 2, button("MenuHomeButton", ButtonStyle::Cream, 460.f, 100.f, std::string("assets/stage/icon_home.svg"),
                        std::string("Home")), "home").at(360, 760);

@@ -11,6 +11,7 @@
 
 #include "engine/world.h"
 #include "platform/play_runner.h"
+#include "platform/sdl_canvas.h"
 #include "services/game_thread.h"
 #include "services/settings.h"
 #include "services/test_services.h"
@@ -199,6 +200,7 @@ struct Game {
             so->flush();
         };
         hooks.setNetwork = [](bool up) { FakeNetwork::set(up); };
+        hooks.screenshot = [this](const std::string& f) { return savePng(world, f); };
         hooks.inventory = [this] {
             std::vector<std::string> r;
             if (auto g = game())
