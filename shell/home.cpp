@@ -22,7 +22,7 @@ ClipPtr titleClip() {
     c->picture("assets/shell/title_ribbon.svg", {-300, -40, 600, 240}).hit = false;
     c->text("titleShadow", "Box Cats", {-360, 2, 720, 150}, TextStyle{112, kInk, 0});
     c->text("title", "Box Cats", {-360, -5, 720, 150}, TextStyle{112, kCream, 0});
-    c->text("tag", "feed the waiting cats", {-300, 142, 600, 50}, TextStyle{34, kInk, 0});
+    c->text("tag", "feed the waiting cats", {-300, 144, 600, 50}, TextStyle{30, kInk, 0});
     return c;
 }
 
