@@ -142,14 +142,14 @@ public:
         put<DropArea>("hMc", Rect{-150, -210, 300, 310}).at(360, 770);
         put<TutorialBush>("").at(985, 830);
         put<TutorialText>("txt1", "TutorialText1",
-                          say("This cat is hungry! Tap the arrow to look around.", {60, 170, 600, 170},
+                          say("This cat is hungry! Tap the arrow to look around.", {60, 135, 600, 170},
                               keyAt(555, 560, 1, kRight), keyAt(585, 560, 1, kRight)),
                           say("", {}));
         put<TutorialText>("txt3", "TutorialText3", say("", {}),
-                          say("Now take it to the cat: tap the left arrow.", {735, 160, 500, 190},
+                          say("Now take it to the cat: tap the left arrow.", {735, 125, 500, 190},
                               keyAt(800, 560, 1, kLeft), keyAt(770, 560, 1, kLeft)));
         put<TutorialText>("txt4", "TutorialText4", say("", {}),
-                          say("Drag the food from your bag onto the cat!", {60, 170, 600, 170},
+                          say("Drag the food from your bag onto the cat!", {60, 135, 600, 170},
                               keyAt(95, 1040, 1, kDown), keyAt(330, 700, 1, kDown)));
     }
 

@@ -1,4 +1,4 @@
-"""Tutorial pictures: the garden, the bush, instruction bubbles, arrows, pointer and the hint note."""
+"""Tutorial pictures: the garden, the bush, instruction bubbles, the pointing paw and the hint note."""
 
 from kit import *  # noqa: F401,F403
 
@@ -73,20 +73,6 @@ def pointer():
     return document(100, 100, o)
 
 
-def arrow(right, off=False):
-    W, H = 110, 150
-    fill = PAPER if off else CREAM
-    acol = shade(PAPER, 0.25) if off else CORAL
-    o = [path(rrect(6, 14, W - 12, H - 18, 34), fill="#e3c596", stroke=None),
-         path(rrect(6, 6, W - 12, H - 18, 34), fill=fill, stroke=OUT, sw=6, opacity=0.5 if off else None)]
-    pts = [(38, 38), (78, 70), (38, 102)] if right else [(72, 38), (32, 70), (72, 102)]
-    o.append(polygon(pts, fill=acol, stroke=OUT if not off else shade(PAPER, 0.3), sw=6))
-    if not off:
-        hx = 44 if right else 62
-        o.append(path("M%d,50 L%d,62" % (hx, hx), stroke=light(CORAL, 0.5), sw=4))
-    return document(W, H, o)
-
-
 def heart_pic():
     return document(60, 60, A.heart(30, 30, 1.5))
 
@@ -115,7 +101,5 @@ def close_btn():
 
 def pictures():
     return {D + "bg.svg": background(), D + "bush_closed.svg": bush_pic(False), D + "bush_open.svg": bush_pic(True),
-            D + "bubble.svg": bubble(), D + "pointer.svg": pointer(), D + "arrow_right.svg": arrow(True),
-            D + "arrow_left.svg": arrow(False), D + "arrow_right_off.svg": arrow(True, True),
-            D + "arrow_left_off.svg": arrow(False, True), D + "heart.svg": heart_pic(),
+            D + "bubble.svg": bubble(), D + "pointer.svg": pointer(), D + "heart.svg": heart_pic(),
             D + "hint_note.svg": hint_note(), D + "close.svg": close_btn()}
