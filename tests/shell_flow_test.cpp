@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine/world.h"
+#include "platform/paths.h"
 #include "services/game_thread.h"
 #include "services/settings.h"
 #include "services/test_services.h"
@@ -426,4 +429,19 @@ TEST_F(ButtonTest, StoreLinksOpenOnThePressByTheManufacturerText) {
         EXPECT_EQ(stores->opened.size(), 2u);
         b->discard();
     }
+}
+
+TEST(ShellSounds, EverySoundClassAndTheMusicHaveAFile) {
+    const char* classes[] = {"ClickSE", "ponSE",  "seicouSE", "sippaiSE", "getSE",  "kusaSE", "pariSE",
+                             "katyaSE", "bashiSE", "pakaSE",  "gatyaSE",  "subeSE", "jyabaSE", "dosaSE",
+                             "winSE",   "dgSE",   "bikeSE",   "seiSE",    "sunaSE", "basaSE", "toriSE",
+                             "moeSE",   "bikaSE", "unlSE",    "wipeSE",   "biriSE"};
+    EXPECT_EQ(std::size(classes), 26u);
+    for (const char* c : classes) {
+        std::string p = assetPath(std::string("assets/sounds/") + c + ".wav");
+        std::error_code ec;
+        EXPECT_GT(std::filesystem::file_size(p, ec), 1000u) << p;
+    }
+    std::error_code ec;
+    EXPECT_GT(std::filesystem::file_size(resolveAsset("bgm.mp3"), ec), 100000u);
 }
