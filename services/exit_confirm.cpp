@@ -34,7 +34,7 @@ ExitConfirmClip::ExitConfirmClip(std::function<void()> onYes, std::function<void
     auto panel = [] {
         auto p = make<Clip>("ExitPanel", 1);
         p->picture("assets/shell/exit_panel.svg", {-290, -250, 580, 500});
-        p->text("q", "Quit the game?", {-270, -10, 540, 70}, TextStyle{48, 0x4a3428, 0});
+        p->text("q", "Quit the game?", {-270, 0, 540, 70}, TextStyle{48, 0x4a3428, 0});
         return std::static_pointer_cast<Clip>(p);
     };
     place(1, 8, panel, "panel").key(1, 360, 600, 0.7f, 0, 0).key(6, 360, 600, 1.04f, 0, 1, true).key(8, 360, 600, 1, 0, 1);

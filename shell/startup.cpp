@@ -53,8 +53,8 @@ MissingScreen::MissingScreen(const std::string& label) : Clip("MissingScreen", 1
 SpareHint::SpareHint() : Clip("SpareHint", 2) {
     fill(kInk, 0.45f, {0, 0, kSceneW, kSceneH}, 2, 2);
     picture("assets/shell/exit_panel.svg", {70, 390, 580, 500}, 2, 2);
-    text("t", "Look closely at everything", {90, 600, 540, 60}, TextStyle{40, kInk, 0}, 2, 2);
-    text("t2", "you can tap!", {90, 660, 540, 60}, TextStyle{40, kInk, 0}, 2, 2);
+    text("t", "Look closely at everything", {90, 624, 540, 50}, TextStyle{36, kInk, 0}, 2, 2);
+    text("t2", "you can tap!", {90, 670, 540, 50}, TextStyle{36, kInk, 0}, 2, 2);
     stopOn(1);
     script(2, [this] {
         stop();

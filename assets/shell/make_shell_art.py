@@ -284,13 +284,14 @@ def ripple():
 def exit_panel():
     o = [A.rect(10, 70, 560, 420, 60, fill=A.shade(P["paper"], 0.15), sw=6)]
     o.append(A.rect(10, 60, 560, 420, 60, fill=P["cream"], sw=6))
-    o.append(A.rect(40, 210, 500, 110, 36, fill=P["paper"], stroke=None))
+    o.append(A.rect(40, 238, 500, 92, 36, fill=P["paper"], stroke=None))
     o.append(A.path("M60,120 Q66,90 100,86", stroke="#ffffff", sw=6))
     sleepy = A.Cat(coat="grey", pattern="tabby", eye="amber", expression="sad", no_extras=True)
-    o.append(A.group(A.box_back(), 290, 178, 0.8))
-    o.append(A.group(A.head(sleepy), 290, 128, 0.8))
-    o.append(A.group(A.box_front(stamp=True), 290, 178, 0.34))
-    o.append(A.drop(360, 96, 0.7))
+    o.append(A.group(A.box_back(), 290, 146, 0.8))
+    o.append(A.group(A.head(sleepy), 290, 96, 0.8))
+    o.append(A.group(A.box_front(stamp=True), 290, 146, 0.8))
+    o.append(A.group(A.box_paws(sleepy, 0), 290, 148, 0.8))
+    o.append(A.drop(362, 62, 0.7))
     write("exit_panel.svg", 580, 500, o)
 
 
