@@ -24,7 +24,7 @@ TouchRipple::TouchRipple() : Clip("TouchRipple", 14) {
     };
     inputEnabled = false;
     stopOn(1);
-    place(2, 13, ring(120, 1), "ring").key(2, 0, 0, 0.2f, 0, 0.95f).key(13, 0, 0, 1.0f, 0, 0, true);
+    place(2, 13, ring(170, 1), "ring").key(2, 0, 0, 0.2f, 0, 0.95f).key(13, 0, 0, 1.0f, 0, 0, true);
     place(2, 9, ring(60, 1), "dot").key(2, 0, 0, 0.3f, 0, 0.8f).key(9, 0, 0, 0.8f, 0, 0);
     stopOn(14);
 }

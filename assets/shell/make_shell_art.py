@@ -273,11 +273,11 @@ def select():
 
 
 def ripple():
-    o = [A.circle(60, 60, 50, fill="none", stroke=OUT, sw=9, stroke_opacity=0.35)]
-    o.append(A.circle(60, 60, 50, fill="none", stroke=P["cream"], sw=5))
+    o = [A.circle(60, 60, 50, fill="none", stroke=OUT, sw=11, stroke_opacity=0.45)]
+    o.append(A.circle(60, 60, 50, fill="none", stroke="#ffffff", sw=6))
     for i in range(6):
         a = i * math.pi / 3
-        o.append(A.circle(60 + math.cos(a) * 50, 60 + math.sin(a) * 50, 4, fill=P["sun"], sw=2))
+        o.append(A.circle(60 + math.cos(a) * 50, 60 + math.sin(a) * 50, 5, fill=P["coral"], sw=2.5))
     write("ripple.svg", 120, 120, o)
 
 
