@@ -437,6 +437,8 @@ void StageMenu::onClose() {
 void StageMenu::onHome() {
     auto self = shared_from_this();
     reSet();
+    // a failure panel (or the finale) under the menu paused the music and goes without its own exit
+    resumeMusic(parent());
     if (Clip* root = parent()) root->gotoAndStop("home");
 }
 
@@ -444,6 +446,7 @@ void StageMenu::onRestart() {
     auto self = shared_from_this();
     reSet();
     Clip* root = parent();
+    resumeMusic(root);  // as on home: nothing that paused the music survives the restart
     Clip* game = root ? root->child("game") : nullptr;
     if (game) {
         auto keep = game->shared_from_this();
