@@ -462,3 +462,27 @@ TEST(StagePanels, ClearPanelTable) {
 }
 
 } // namespace
+
+namespace {
+// A scene with nothing that arms a touch of its own.
+struct BareScene : SceneRoot {
+    BareScene() : SceneRoot("BareScene") {
+        put<CatBox>("dBox").at(200, 600);
+        put<DropArea>("hMc", Rect{120, 480, 160, 160}).at(0, 0);
+    }
+};
+} // namespace
+
+TEST(StageInput, ArrowsAnswerAfterTheAlbumLeftGestureModeOn) {
+    Game g;
+    StageDef d = fixture::def(13);
+    d.scene = [] { return std::static_pointer_cast<Clip>(make<BareScene>()); };
+    registerStage(d);
+    g.world.inputMode = InputMode::Gesture;
+    g.enter(13);
+    auto* c = g.game();
+    ASSERT_NE(c, nullptr);
+    ASSERT_EQ(c->currentFrame(), 2);
+    tap(g, c->child("rightBtn"));
+    EXPECT_FLOAT_EQ(c->child("bg")->x, -625);
+}
