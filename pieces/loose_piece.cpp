@@ -66,7 +66,7 @@ void LoosePiece::leaveRow() {
         g->noteLostTouch(dragTouch());
         if (auto w = World::current()) w->stopTouchDrag(this);
     }
-    if (parent() == g.get()) g->removeChild(this);
+    removeFromParent();
 }
 
 } // namespace bc

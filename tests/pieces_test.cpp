@@ -57,13 +57,13 @@ struct LooseScene : SceneRoot, KinokoListHolder {
         const std::vector<std::pair<const char*, int*>> counters = {
             {"y1flag", &y1flag}, {"y2flag", &y2flag}, {"y3flag", &y3flag}, {"y4flag", &y4flag}};
         for (auto& [n, p] : counters) flag(n, p);
-        struct Spec {
+        struct PropDef {
             const char* name;
             std::vector<std::string> areas, parts;
             bool playsOn = false;
         };
         const std::vector<std::string> hMc{"hMc"};
-        const std::vector<Spec> props = {
+        const std::vector<PropDef> props = {
             {"youj", {}, {}}, {"hamu", {}, {}}, {"pen", hMc, {}}, {"keba", {}, {}}, {"rori", {}, {}},
             {"gaku", hMc, {}}, {"dBox2", hMc, {}}, {"rei", hMc, {}}, {"ba", {}, {}}, {"af", hMc, {}},
             {"neco", {}, {}}, {"dqn", hMc, {}}, {"hage", hMc, {}}, {"n1Mc", {"hMc", "h2Mc"}, {"hed", "body"}},
