@@ -1,0 +1,484 @@
+// Loose pieces in a scene built for them: every form, both kinds of guard, several targets,
+// the shared scene children and the timing of the overlap test.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "pieces/loose_pieces.h"
+#include "stage_fixture.h"
+
+using namespace bc;
+using fixture::Game;
+
+namespace {
+
+// A scene clip whose frames are states. `held` records how many items the row held when it
+// last changed frame, which shows whether a piece left before or after its effect.
+struct Prop : StageClip {
+    int held = -1;
+    Prop(int frames, std::vector<std::string> areas, std::vector<std::string> parts, bool playsOn = false)
+        : StageClip("Prop", frames) {
+        field("held", &held);
+        fill(0xd9a066, 1, {-70, -70, 140, 140});
+        for (int f = 1; f <= frames; ++f)
+            script(f, [this, f, playsOn] {
+                if (!playsOn || f == 1) stop();
+                for (Clip* c = parent(); c; c = c->parent())
+                    if (auto* g = dynamic_cast<StageContainer*>(c)) {
+                        held = int(g->itemMcList.size());
+                        break;
+                    }
+            });
+        for (auto& a : areas) place<DropArea>(1, frames, a, Rect{-30, -30, 60, 60});
+        for (auto& p : parts) place<Prop>(1, frames, p, 4, std::vector<std::string>{}, std::vector<std::string>{}).scale(0.3f);
+    }
+};
+
+struct LooseCatBox : CatBox {
+    LooseCatBox() { place<DropArea>(1, 8, "hMc", Rect{-30, -30, 60, 60}); }
+};
+
+// Every child, drop area and flag that the 59 pieces name, on a grid of 220 x 200 cells so that
+// a piece laid on one target overlaps no other.
+struct LooseScene : SceneRoot, KinokoListHolder {
+    bool aflag = false, bflag = false, cflag = false, dflag = false, jjflag = false, mkflag = false;
+    bool hon1 = false, hon2 = false, hon3 = false, miflag = false, itemA = false, itemB = false, itemC = false;
+    int y1flag = 0, y2flag = 0, y3flag = 0, y4flag = 0;
+
+    LooseScene() : SceneRoot("LooseScene") {
+        const std::vector<std::pair<const char*, bool*>> flags = {
+            {"aflag", &aflag}, {"bflag", &bflag}, {"cflag", &cflag}, {"dflag", &dflag}, {"jjflag", &jjflag},
+            {"mkflag", &mkflag}, {"hon1", &hon1}, {"hon2", &hon2}, {"hon3", &hon3}, {"miflag", &miflag},
+            {"itemA", &itemA}, {"itemB", &itemB}, {"itemC", &itemC}};
+        for (auto& [n, p] : flags) flag(n, p);
+        const std::vector<std::pair<const char*, int*>> counters = {
+            {"y1flag", &y1flag}, {"y2flag", &y2flag}, {"y3flag", &y3flag}, {"y4flag", &y4flag}};
+        for (auto& [n, p] : counters) flag(n, p);
+        struct PropDef {
+            const char* name;
+            std::vector<std::string> areas, parts;
+            bool playsOn = false;
+        };
+        const std::vector<std::string> hMc{"hMc"};
+        const std::vector<PropDef> props = {
+            {"youj", {}, {}}, {"hamu", {}, {}}, {"pen", hMc, {}}, {"keba", {}, {}}, {"rori", {}, {}},
+            {"gaku", hMc, {}}, {"dBox2", hMc, {}}, {"rei", hMc, {}}, {"ba", {}, {}}, {"af", hMc, {}},
+            {"neco", {}, {}}, {"dqn", hMc, {}}, {"hage", hMc, {}}, {"n1Mc", {"hMc", "h2Mc"}, {"hed", "body"}},
+            {"n2Mc", hMc, {"hed"}}, {"n3Mc", hMc, {"hed"}}, {"huta", hMc, {"nabe"}}, {"syu", {}, {}},
+            {"kishi", hMc, {}}, {"men", {}, {}}, {"deb", hMc, {}}, {"dBox3", hMc, {}}, {"mh1", {}, {}},
+            {"mh2", {}, {}}, {"mew", {}, {}}, {"y1box", {}, {}}, {"y2box", {}, {}}, {"y3box", {}, {}},
+            {"y4box", {}, {}}, {"kami", {}, {}, true}, {"mega", hMc, {}}, {"ybox", hMc, {}}, {"yBox", {}, {}},
+            {"sen", hMc, {}}, {"g1Mc", hMc, {}}, {"g2Mc", hMc, {}}, {"g3Mc", hMc, {}}, {"oujiMc", {}, {}},
+            {"dqnMc", hMc, {}},
+        };
+        int cell = 0;
+        for (auto& p : props) {
+            put(p.name, [p] { return std::static_pointer_cast<Clip>(make<Prop>(8, p.areas, p.parts, p.playsOn)); })
+                .at(100.f + 220.f * float(cell % 9), 90.f + 200.f * float(cell / 9));
+            ++cell;
+        }
+        // the cat: its box (with a drop area of its own) and its feeding area, in the last cell
+        Vec2 cat{100.f + 220.f * 8, 90.f + 200.f * 4};
+        put<LooseCatBox>("dBox").at(cat.x, cat.y);
+        put("hMc", [] { return std::static_pointer_cast<Clip>(make<DropArea>(Rect{-30, -30, 60, 60})); })
+            .at(cat.x, cat.y);
+    }
+};
+
+constexpr int kLooseStage = 13;
+
+// A stage whose scene holds every target.
+struct LooseGame : Game {
+    LooseGame() {
+        StageDef d;
+        d.number = kLooseStage;
+        d.scene = [] { return std::static_pointer_cast<Clip>(make<LooseScene>()); };
+        d.hints = {"a", "b", "c"};
+        registerStage(d);
+        enter(kLooseStage);
+    }
+    LooseScene* bg() const { return game()->childAs<LooseScene>("bg"); }
+    Clip* find(const std::string& path) const { return bg()->find(path); }
+    std::shared_ptr<InventoryItem> hold(const std::string& cls) {
+        auto mk = loosePiece(cls);
+        EXPECT_TRUE(mk) << cls;
+        return game()->giveItem(mk, bg());
+    }
+    bool held(const std::shared_ptr<InventoryItem>& p) const {
+        auto& l = game()->itemMcList;
+        return std::find(l.begin(), l.end(), p) != l.end();
+    }
+    // Lays the piece over its targets (several: the later ones are moved beside the first) and
+    // lets one tick test the overlap.
+    void over(InventoryItem& piece, const std::vector<std::string>& paths, Vec2 offset = {}) {
+        if (paths.empty()) {
+            tick();
+            return;
+        }
+        Vec2 first = find(paths[0])->bounds().centre();
+        Vec2 aim = first;
+        for (size_t i = 1; i < paths.size(); ++i) {
+            Clip* area = find(paths[i]);
+            Clip* prop = find(paths[i].substr(0, paths[i].find('.')));
+            Vec2 now = area->bounds().centre();
+            Vec2 want{first.x + 80.f * float(i), first.y};
+            prop->x += want.x - now.x;
+            prop->y += want.y - now.y;
+            aim.x += 40.f / float(paths.size() - 1);
+        }
+        Vec2 p = piece.parent()->globalToLocal({aim.x + offset.x, aim.y + offset.y});
+        piece.x = p.x;
+        piece.y = p.y;
+        tick();
+    }
+    std::optional<FieldValue> value(const std::string& path) const {
+        size_t dot = path.rfind('.');
+        Clip* owner = dot == std::string::npos ? bg() : find(path.substr(0, dot));
+        return owner ? owner->getField(dot == std::string::npos ? path : path.substr(dot + 1)) : std::nullopt;
+    }
+};
+
+std::string show(const std::optional<FieldValue>& v) {
+    if (!v) return "missing";
+    return std::visit([](auto&& x) {
+        std::ostringstream o;
+        o << std::boolalpha << x;
+        return o.str();
+    }, *v);
+}
+
+struct Drop {
+    std::string piece;
+    std::vector<std::string> over;  // none: released in its slot
+    bool usedUp;
+    Vec2 offset{};
+};
+
+struct Case {
+    std::string name;
+    std::vector<std::pair<std::string, FieldValue>> flags;   // set on the scene first
+    std::vector<std::pair<std::string, int>> startFrames;    // clips sent to a frame first
+    std::vector<Drop> drops;                                 // each a new piece, in order
+    std::vector<std::pair<std::string, int>> frames;         // expected afterwards
+    std::vector<std::pair<std::string, FieldValue>> values;  // expected afterwards ("dBox.sf": a child's)
+};
+
+const std::vector<Case> kCases = {
+    // standard form
+    {"standard: effect, then leave", {}, {}, {{"amemc", {"youj"}, true}}, {{"youj", 2}, {"hamu", 1}}, {}},
+    {"standard: no overlap, back to the slot", {}, {}, {{"amemc", {}, false}}, {{"youj", 1}}, {}},
+    {"standard: one frame on from wherever", {}, {{"pen", 3}}, {{"fsmc", {"pen.hMc"}, true}}, {{"pen", 4}}, {}},
+    {"standard: leave, then effect", {}, {}, {{"haemc", {"keba"}, true}}, {{"keba", 2}}, {}},
+    {"wrong food", {}, {}, {{"item2mc", {"hMc"}, true}}, {{"dBox", 3}}, {{"dBox.sf", 15}}},
+    {"wrong food 3", {}, {}, {{"item3mc", {"hMc"}, true}}, {{"dBox", 3}}, {{"dBox.sf", 15}}},
+    {"wrong food 6", {}, {}, {{"item6mc", {"hMc"}, true}}, {{"dBox", 3}}, {{"dBox.sf", 15}}},
+    // written-out leave steps; shared children
+    {"written out", {}, {}, {{"lmc", {"ba"}, true}}, {{"ba", 2}}, {}},
+    {"af takes the frame of the last piece", {}, {},
+     {{"mmc", {"af.hMc"}, true}, {"omc", {"af.hMc"}, true}, {"nmc", {"af.hMc"}, true}}, {{"af", 3}}, {}},
+    {"umc tests the whole of dqn", {}, {}, {{"umc", {"dqn"}, true, {90, 0}}}, {{"dqn", 3}}, {}},
+    {"x9mc counts any part of rei", {}, {}, {{"x9mc", {"rei"}, true, {90, 0}}}, {{"rei", 2}}, {}},
+    {"wmc counts only rei's drop area", {}, {}, {{"wmc", {"rei"}, false, {90, 0}}, {"wmc", {"rei.hMc"}, true}},
+     {{"rei", 2}}, {}},
+    // kept and inert
+    {"v3mc leaves, v2mc stays and acts again", {}, {},
+     {{"v3mc", {"hage.hMc"}, true}, {"v2mc", {"hage.hMc"}, false}, {"v2mc", {"hage.hMc"}, false}}, {{"hage", 3}}, {}},
+    {"inert over the cat", {}, {}, {{"dmc", {"hMc"}, false}}, {{"dBox", 1}}, {}},
+    {"inert over a target of another", {}, {}, {{"x8mc", {"youj"}, false}, {"rmc", {"af.hMc"}, false}},
+     {{"youj", 1}, {"af", 1}}, {}},
+    // heads: drop guard per face, several targets
+    {"head lands on a face", {}, {{"n2Mc.hed", 3}}, {{"hed3mc", {"n2Mc.hMc"}, true}}, {{"n2Mc", 4}, {"n2Mc.hed", 1}}, {}},
+    {"head refused by its face's flag", {{"hon2", true}}, {{"n2Mc.hed", 3}}, {{"hed3mc", {"n2Mc.hMc"}, false}},
+     {{"n2Mc", 1}, {"n2Mc.hed", 3}}, {}},
+    {"one head on two faces", {}, {{"n1Mc.hed", 3}, {"n3Mc.hed", 3}}, {{"hed1mc", {"n1Mc.hMc", "n3Mc.hMc"}, true}},
+     {{"n1Mc", 2}, {"n1Mc.hed", 1}, {"n3Mc", 2}, {"n3Mc.hed", 1}, {"n2Mc", 1}}, {}},
+    {"heads one after another", {}, {}, {{"hed2mc", {"n1Mc.hMc"}, true}, {"hed4mc", {"n1Mc.hMc"}, true}},
+     {{"n1Mc", 5}}, {}},
+    {"hed5mc on the unmarked face", {}, {{"n1Mc.hed", 3}}, {{"hed5mc", {"n1Mc.hMc"}, true}},
+     {{"n1Mc", 6}, {"n1Mc.hed", 3}}, {}},
+    {"x1mc marks the face for hed5mc", {}, {{"n1Mc.hed", 3}},
+     {{"x1mc", {"n1Mc.h2Mc"}, true}, {"hed5mc", {"n1Mc.hMc"}, true}},
+     {{"n1Mc", 7}, {"n1Mc.hed", 3}, {"n1Mc.body", 3}}, {{"mkflag", true}}},
+    {"hed5mc on another face", {}, {{"n3Mc.hed", 3}}, {{"hed5mc", {"n3Mc.hMc"}, true}},
+     {{"n3Mc", 6}, {"n3Mc.hed", 1}}, {}},
+    // mushrooms
+    {"mushrooms while the pot is shut", {}, {}, {{"kino1mc", {"huta.hMc"}, false}}, {{"huta.nabe", 1}}, {}},
+    {"three mushrooms", {{"aflag", true}}, {},
+     {{"kino4mc", {"huta.hMc"}, true}, {"kino1mc", {"huta.hMc"}, true}, {"kino6mc", {"huta.hMc"}, true}},
+     {{"huta.nabe", 2}}, {}},
+    {"a fourth boils over and is used up", {{"aflag", true}}, {},
+     {{"kino4mc", {"huta.hMc"}, true}, {"kino1mc", {"huta.hMc"}, true}, {"kino6mc", {"huta.hMc"}, true},
+      {"kino1mc", {"huta.hMc"}, true}},
+     {{"huta.nabe", 3}}, {}},
+    // syu
+    {"daunmc on syu", {}, {}, {{"daunmc", {"syu"}, true}}, {{"syu", 2}}, {{"aflag", true}, {"bflag", false}}},
+    {"jmc on syu", {}, {}, {{"jmc", {"syu"}, true}}, {{"syu", 2}}, {{"cflag", true}, {"aflag", false}}},
+    {"kmc on syu", {}, {}, {{"kmc", {"syu"}, true}}, {{"syu", 2}}, {{"bflag", true}, {"cflag", false}}},
+    // kishi: the tick guard
+    {"bmc before cmc: never tested", {}, {}, {{"bmc", {"kishi.hMc"}, false}}, {{"kishi", 1}}, {{"bflag", false}}},
+    {"cmc, then bmc", {}, {}, {{"cmc", {"kishi.hMc"}, true}, {"bmc", {"kishi.hMc"}, true}}, {{"kishi", 4}},
+     {{"aflag", true}, {"bflag", true}}},
+    // boxes
+    {"a2mc while aflag is false", {}, {}, {{"a2mc", {"dBox.hMc"}, false}}, {{"dBox", 1}}, {{"bflag", false}}},
+    {"a2mc on the box", {{"aflag", true}}, {}, {{"a2mc", {"dBox.hMc"}, true}}, {{"dBox", 2}, {"dqn", 1}},
+     {{"bflag", true}, {"cflag", false}}},
+    {"a2mc on the box and dqn at once", {{"aflag", true}}, {}, {{"a2mc", {"dBox.hMc", "dqn.hMc"}, true}},
+     {{"dBox", 2}, {"dqn", 5}}, {{"bflag", true}, {"cflag", true}}},
+    {"after dqn the box takes no a2mc", {{"aflag", true}}, {},
+     {{"a2mc", {"dqn.hMc"}, true}, {"a2mc", {"dBox.hMc"}, false}}, {{"dBox", 1}, {"dqn", 5}}, {{"bflag", false}}},
+    {"pmc", {}, {}, {{"pmc", {"dBox.hMc"}, true}}, {{"dBox", 4}}, {{"aflag", true}}},
+    {"x3mc with miflag", {{"miflag", true}}, {}, {{"x3mc", {"dBox.hMc"}, true}}, {{"dBox", 3}, {"men", 1}}, {}},
+    {"x3mc without miflag", {}, {}, {{"x3mc", {"dBox.hMc"}, true}}, {{"dBox", 2}, {"men", 2}}, {}},
+    {"bamc", {}, {}, {{"bamc", {"dBox2.hMc"}, true}}, {{"dBox2", 2}}, {{"aflag", true}}},
+    {"w4mc", {}, {}, {{"w4mc", {"dBox2.hMc"}, true}}, {{"dBox2", 2}}, {}},
+    {"w2mc on deb", {}, {}, {{"w2mc", {"deb.hMc"}, true}}, {{"deb", 2}}, {}},
+    {"w2mc on deb and dBox2", {}, {}, {{"w2mc", {"deb.hMc", "dBox2.hMc"}, true}}, {{"deb", 3}, {"dBox2", 1}}, {}},
+    {"jjmc", {}, {}, {{"jjmc", {"dBox3.hMc"}, true}}, {{"dBox3", 2}}, {{"jjflag", true}}},
+    // the pair
+    {"smc: mark mh2, then finish on mh1", {}, {},
+     {{"smc", {"mh2"}, true}, {"smc", {"mh2"}, false}, {"smc", {"mh1"}, true}, {"smc", {"mh1"}, true},
+      {"smc", {"mh2"}, false}},
+     {{"mh1", 3}, {"mh2", 3}, {"mew", 2}}, {{"cflag", false}, {"dflag", true}}},
+    {"smc: mark mh1 only", {}, {}, {{"smc", {"mh1"}, true}}, {{"mh1", 2}, {"mh2", 1}, {"mew", 1}},
+     {{"cflag", true}, {"dflag", false}}},
+    {"smc over both finishes the pair alone", {}, {}, {{"smc", {"mh1", "mh2"}, true}},
+     {{"mh1", 3}, {"mh2", 3}, {"mew", 2}}, {{"cflag", true}, {"dflag", false}}},
+    // y boxes (kept, integer guards)
+    {"saomc: only the box whose flag is 1", {{"y1flag", 1}}, {},
+     {{"saomc", {"y1box", "y2box"}, false}, {"saomc", {"y1box", "y2box"}, false}}, {{"y1box", 3}, {"y2box", 1}}, {}},
+    {"saomc: two boxes in one release", {{"y3flag", 1}, {"y4flag", 1}}, {}, {{"saomc", {"y3box", "y4box"}, false}},
+     {{"y3box", 3}, {"y4box", 3}}, {}},
+    {"saomc with every flag 0", {}, {}, {{"saomc", {"y1box"}, false}}, {{"y1box", 1}}, {}},
+    // clearing flags
+    {"x4mc", {{"itemA", true}}, {}, {{"x4mc", {"kami"}, true}}, {}, {{"itemA", false}}},
+    {"x5mc", {{"itemB", true}}, {}, {{"x5mc", {"mega.hMc"}, true}}, {{"mega", 2}}, {{"itemB", false}}},
+    {"x6mc", {{"itemC", true}}, {}, {{"x6mc", {"ybox.hMc"}, true}}, {{"ybox", 2}}, {{"itemC", false}}},
+    // single pieces
+    {"kaitmc without bflag", {}, {}, {{"kaitmc", {"yBox"}, false}}, {{"yBox", 1}}, {}},
+    {"kaitmc", {{"bflag", true}}, {}, {{"kaitmc", {"yBox"}, true}}, {{"yBox", 3}}, {}},
+    {"w3mc without aflag", {}, {}, {{"w3mc", {"sen.hMc"}, false}}, {{"sen", 1}}, {}},
+    {"w3mc", {{"aflag", true}}, {}, {{"w3mc", {"sen.hMc"}, true}}, {{"sen", 4}}, {}},
+    {"w5mc on two of the three", {}, {}, {{"w5mc", {"g1Mc.hMc", "g3Mc.hMc"}, true}},
+     {{"oujiMc", 2}, {"g1Mc", 2}, {"g2Mc", 1}, {"g3Mc", 2}}, {}},
+    {"w6mc without bflag", {}, {}, {{"w6mc", {"dqnMc.hMc"}, false}}, {{"dqnMc", 1}}, {}},
+    {"w6mc", {{"bflag", true}}, {}, {{"w6mc", {"dqnMc.hMc"}, true}}, {{"dqnMc", 2}}, {}},
+};
+
+TEST(LoosePieces, DropRules) {
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        LooseGame g;
+        for (auto& [n, v] : c.flags) ASSERT_TRUE(g.bg()->setField(n, v)) << n;
+        for (auto& [p, f] : c.startFrames) g.find(p)->gotoAndStop(f);
+        // an inert piece in front: a leave must never take it out of the row
+        auto front = g.hold("nin1mc");
+        for (const Drop& d : c.drops) {
+            SCOPED_TRACE(d.piece);
+            auto piece = g.hold(d.piece);
+            g.over(*piece, d.over, d.offset);
+            piece->Endm();
+            EXPECT_EQ(g.held(piece), !d.usedUp);
+            EXPECT_EQ(piece->parent() == g.game(), !d.usedUp);
+            EXPECT_EQ(g.game()->itemMcList.front(), front);
+            EXPECT_EQ(front->x, 80);
+            if (!d.usedUp) {
+                EXPECT_EQ(piece->x, StageContainer::slotX(int(g.game()->itemMcList.size()) - 1));
+            }
+        }
+        for (auto& [p, f] : c.frames) EXPECT_EQ(g.find(p)->currentFrame(), f) << p;
+        for (auto& [n, v] : c.values) EXPECT_EQ(show(g.value(n)), show(v)) << n;
+    }
+}
+
+TEST(LoosePieces, ListAndPlayingTarget) {
+    {
+        LooseGame g;
+        g.bg()->aflag = true;
+        for (const char* p : {"kino4mc", "kino1mc", "kino6mc", "kino4mc"}) {
+            auto piece = g.hold(p);
+            g.over(*piece, {"huta.hMc"});
+            piece->Endm();
+        }
+        EXPECT_EQ(g.bg()->kinokoList, (std::vector<int>{5, 1, 3}));
+    }
+    {
+        LooseGame g;
+        auto piece = g.hold("x4mc");
+        g.over(*piece, {"kami"});
+        piece->Endm();
+        Clip* kami = g.find("kami");
+        EXPECT_EQ(kami->currentFrame(), 2);
+        g.tick();
+        EXPECT_EQ(kami->currentFrame(), 3);  // plays on
+        EXPECT_FALSE(g.bg()->itemA);        // cleared even though it was false
+    }
+}
+
+// Whether the piece had left the row when its target changed frame.
+TEST(LoosePieces, LeaveBeforeOrAfterTheEffect) {
+    struct Row {
+        const char* piece;
+        std::vector<std::string> over;
+        const char* target;
+        int heldAtEffect;  // the inert piece in front, plus the dropped one while it stays
+    };
+    const Row rows[] = {
+        {"amemc", {"youj"}, "youj", 2},         {"haemc", {"keba"}, "keba", 1},   {"x9mc", {"rei"}, "rei", 1},
+        {"lmc", {"ba"}, "ba", 1},               {"w2mc", {"deb.hMc"}, "deb", 1},  {"bamc", {"dBox2.hMc"}, "dBox2", 2},
+        {"daunmc", {"syu"}, "syu", 2},          {"hed1mc", {"n2Mc.hMc"}, "n2Mc", 1}, {"v2mc", {"hage.hMc"}, "hage", 2},
+    };
+    for (auto& r : rows) {
+        SCOPED_TRACE(r.piece);
+        LooseGame g;
+        g.hold("dmc");
+        auto piece = g.hold(r.piece);
+        g.over(*piece, r.over);
+        piece->Endm();
+        EXPECT_EQ(g.value(std::string(r.target) + ".held"), FieldValue(r.heldAtEffect));
+    }
+}
+
+TEST(LoosePieces, FamilyTable) {
+    const auto& all = loosePieces();
+    ASSERT_EQ(all.size(), 59u);
+    std::map<LoosePiece::Form, int> count;
+    std::set<std::string> names;
+    LooseGame g;
+    for (auto& e : all) {
+        SCOPED_TRACE(e.className);
+        names.insert(e.className);
+        ++count[e.form];
+        auto item = e.make();
+        auto* piece = dynamic_cast<LoosePiece*>(item.get());
+        ASSERT_NE(piece, nullptr);
+        EXPECT_EQ(piece->className(), e.className);
+        EXPECT_EQ(piece->form(), e.form);
+        EXPECT_EQ(piece->targets().empty(), e.form == LoosePiece::Form::Inert);
+        bool food = e.className == "item2mc" || e.className == "item3mc" || e.className == "item6mc";
+        EXPECT_EQ(piece->pictureNo(), food ? std::stoi(e.className.substr(4)) : 0);
+        // the scene built for them holds every target they name
+        for (auto& t : piece->targets()) {
+            std::string path;
+            for (auto& s : t.path) path += (path.empty() ? "" : ".") + s;
+            EXPECT_NE(g.find(path), nullptr) << path;
+        }
+    }
+    EXPECT_EQ(names.size(), 59u);
+    EXPECT_EQ(count[LoosePiece::Form::Standard], 32);
+    EXPECT_EQ(count[LoosePiece::Form::WrittenOut], 13);
+    EXPECT_EQ(count[LoosePiece::Form::SecondLeave], 2);
+    EXPECT_EQ(count[LoosePiece::Form::Kept], 2);
+    EXPECT_EQ(count[LoosePiece::Form::Inert], 10);
+    EXPECT_FALSE(loosePiece("item5mc"));
+}
+
+// A release acts on the overlap flag of the last tick; the test runs in the slot as well.
+TEST(LoosePieces, OverlapOfTheLastTick) {
+    LooseGame g;
+    Clip* youj = g.find("youj");
+    // released over the target before its first test
+    auto early = g.game()->giveItem(loosePiece("amemc"), nullptr);
+    Vec2 p = early->parent()->globalToLocal(youj->bounds().centre());
+    early->x = p.x;
+    early->y = p.y;
+    early->Endm();
+    EXPECT_TRUE(g.held(early));
+    EXPECT_EQ(youj->currentFrame(), 1);
+    // tested in its slot, then moved onto the target and released before the next tick
+    g.tick();
+    early->x = p.x;
+    early->y = p.y;
+    early->Endm();
+    EXPECT_TRUE(g.held(early));
+    EXPECT_EQ(youj->currentFrame(), 1);
+    // resting in its slot over the target: a plain tap uses it
+    youj->x = StageContainer::slotX(0);
+    youj->y = StageContainer::kSlotY - 100;
+    g.tick();
+    Vec2 at = early->bounds().centre();
+    g.world.touchDown(3, at);
+    g.world.touchUp(3, at);
+    EXPECT_FALSE(g.held(early));
+    EXPECT_EQ(youj->currentFrame(), 2);
+}
+
+TEST(LoosePieces, DraggedByTouchAndTheRowCloses) {
+    LooseGame g;
+    auto a = g.hold("teimc");
+    auto b = g.hold("vmc");
+    auto c = g.hold("v2mc");
+    Vec2 to = g.find("gaku.hMc")->bounds().centre();
+    g.world.touchDown(1, a->bounds().centre());
+    g.world.touchMove(1, to);
+    g.tick();
+    g.world.touchUp(1, to);
+    EXPECT_EQ(g.find("gaku")->currentFrame(), 2);
+    ASSERT_EQ(g.game()->itemMcList.size(), 2u);
+    EXPECT_EQ(b->x, 80);
+    EXPECT_EQ(c->x, 200);
+    EXPECT_EQ(b->y, 1080);
+    // the inert and the kept piece leave only when the row is emptied
+    g.game()->itReset();
+    EXPECT_TRUE(g.game()->itemMcList.empty());
+    EXPECT_EQ(b->parent(), nullptr);
+    EXPECT_EQ(c->parent(), nullptr);
+}
+
+// A tick guard gates the test, not the release: the flag keeps its last tested value.
+TEST(LoosePieces, TickGuardKeepsTheLastTestedValue) {
+    LooseGame g;
+    auto bmc = g.hold("bmc");
+    g.over(*bmc, {"kishi.hMc"});
+    EXPECT_FALSE(bmc->hit(0));
+    g.bg()->aflag = true;
+    g.tick();
+    EXPECT_TRUE(bmc->hit(0));
+    g.bg()->aflag = false;
+    bmc->x = StageContainer::slotX(0);
+    bmc->y = StageContainer::kSlotY;
+    g.tick();
+    EXPECT_TRUE(bmc->hit(0));
+    g.bg()->aflag = true;
+    g.tick();
+    EXPECT_FALSE(bmc->hit(0));
+}
+
+TEST(LoosePieces, LeaveTwiceTouchesNothingElse) {
+    LooseGame g;
+    auto a = g.hold("tmc");
+    auto w = g.hold("w3mc");
+    auto b = g.hold("tmc");
+    auto* piece = dynamic_cast<LoosePiece*>(w.get());
+    piece->Endm3();
+    piece->Endm3();
+    w->Endm2();
+    EXPECT_EQ(g.game()->itemMcList, (std::vector<std::shared_ptr<InventoryItem>>{a, b}));
+    EXPECT_EQ(w->parent(), nullptr);
+    EXPECT_EQ(a->parent(), g.game());
+}
+
+// The wrong foods end the try on failure picture 16, in any scene that holds the cat.
+TEST(LoosePieces, WrongFoodEndsTheTry) {
+    for (int stage : {kLooseStage, fixture::kStage}) {
+        SCOPED_TRACE(stage);
+        LooseGame g;
+        if (stage != kLooseStage) g.enter(stage);
+        auto* bg = g.game()->bg();
+        auto food = g.game()->giveItem(loosePiece("item6mc"), bg);
+        auto other = g.game()->giveItem(loosePiece("saomc"), bg);
+        Vec2 p = food->parent()->globalToLocal(bg->child("hMc")->bounds().centre());
+        food->x = p.x;
+        food->y = p.y;
+        g.tick();
+        food->Endm();
+        g.tick(31);
+        EXPECT_EQ(g.at("game.gover")->currentFrame(), 16);
+        EXPECT_TRUE(g.game()->itemMcList.empty());
+        EXPECT_EQ(other->parent(), nullptr);
+    }
+}
+
+} // namespace
