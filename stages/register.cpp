@@ -3,6 +3,7 @@
 #include "stages/stage01.h"
 #include "stages/stage03.h"
 #include "stages/stage05.h"
+#include "stages/stage07.h"
 #include "stages/stage09.h"
 #include "stages/tutorial.h"
 
@@ -12,6 +13,7 @@ void registerStages() {
     registerStage1();
     registerStage3();
     registerStage5();
+    registerStage7();
     registerStage9();
 }
 } // namespace bc
