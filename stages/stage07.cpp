@@ -3,9 +3,10 @@
 // the crank then opens the chest `hakoMc` on a bag of cat treats. Cranked before the catch is
 // released, the chest bursts open on a jack-in-the-box that spins the cat dizzy.
 //
-//   view 1: the cat (dBox, hMc) and the workbench (Stage7Bench, with Stage7Item70Pickup)
-//   view 2: the gear panel `anaMc` on the wall
-//   view 3: the toy chest `hakoMc` with its keyhole `hMc`
+//   view 1: the cat (dBox, hMc)
+//   view 2: the gear panel `anaMc` on the wall, over the toy chest `hakoMc` with its keyhole `hMc`
+//           (one view, so that a second wind, which hides the arrows, never strands the crank)
+//   view 3: the workbench (Stage7Bench, with Stage7Item70Pickup)
 #include "stages/stage07.h"
 
 #include "album/cat_unlock.h"
@@ -144,11 +145,11 @@ struct Stage7BoxFailure : FailureTrigger {
         inputEnabled = false;
         place<Sprite>(1, 31, "", kArt + "jack.svg", Rect{-70, -200, 140, 210})
             .key(1, 0, -120, 0.5f, 0, 0)
-            .key(5, 0, -190, 1.1f, 0, 1)
-            .key(9, 0, -170, 1, -25, 1, true)
-            .key(14, 0, -180, 1, 25, 1, true)
-            .key(24, 0, -175, 1, 380, 1)
-            .key(31, 0, -178, 1, 720, 1);
+            .key(5, 0, -165, 1.1f, 0, 1)
+            .key(9, 0, -145, 1, -25, 1, true)
+            .key(14, 0, -155, 1, 25, 1, true)
+            .key(24, 0, -150, 1, 380, 1)
+            .key(31, 0, -152, 1, 720, 1);
         place<Sprite>(1, 31, "", kArt + "chest_open.svg", Rect{-170, -200, 340, 210});
         lid(*this, 1, 31).key(1, -170, -190, 1, 0).key(4, -170, -190, 1, -80).key(8, -170, -190, 1, -60, 1, true)
             .key(31, -170, -190, 1, -70);
@@ -185,11 +186,11 @@ struct Stage7Scene : SceneRoot {
         // view 1
         put<CatBox>("dBox", ClipFactory([] { return make<CatUnlockClip>(7); })).at(250, 730).scale(1.3f);
         put<DropArea>("hMc", Rect{-170, -190, 340, 330}).at(250, 730);
-        put<Stage7Bench>("").at(500, 960);
         // view 2
-        put<Stage7GearPanel>("anaMc").at(985, 700);
+        put<Stage7GearPanel>("anaMc").at(930, 470).scale(0.85f);
+        put<Stage7Chest>("hakoMc").at(1060, 965);
         // view 3
-        put<Stage7Chest>("hakoMc").at(1620, 930);
+        put<Stage7Bench>("").at(1560, 960);
     }
 };
 

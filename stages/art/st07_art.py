@@ -43,16 +43,22 @@ def background():
         y = 200 + 360 * t * (1 - t) * 0.95 + (10 if x > 985 else 0)
         o.append(polygon([(x - 22, y), (x + 22, y), (x, y + 42)], fill=cols[i % 5], stroke=OUT, sw=4))
     # view 2: a shelf with toys beside the panel
-    o.append(rect(700, 430, 120, 16, 5, fill=WOOD, stroke=OUT, sw=4) + rect(1150, 430, 120, 16, 5, fill=WOOD,
-                                                                           stroke=OUT, sw=4))
-    for bx, c in ((712, CORAL), (752, SUN), (1160, LEAF), (1200, SKY)):
-        o.append(rect(bx, 392, 36, 38, 6, fill=c, stroke=OUT, sw=4))
-    o.append(circle(790, 400, 24, fill=PINK, stroke=OUT, sw=4))  # a ball
-    o.append(group(A.cat_svg(A.Cat(coat="brown", pattern="plain", eye="amber", expression="happy"), "head", 0, 0,
-                             0.3), 1245, 390))
+    o.append(rect(1110, 330, 140, 16, 5, fill=WOOD, stroke=OUT, sw=4))
+    for bx, c in ((1120, LEAF), (1160, SKY)):
+        o.append(rect(bx, 292, 36, 38, 6, fill=c, stroke=OUT, sw=4))
+    o.append(circle(1225, 304, 24, fill=PINK, stroke=OUT, sw=4))  # a ball
     # view 3: a rug under the chest, a rocking horse at the far end
-    o.append(ellipse(1620, 960, 300, 60, fill=light(CORAL, 0.3), stroke=OUT, sw=5))
-    o.append(ellipse(1620, 960, 240, 44, fill=light(CORAL, 0.55), stroke=None))
+    o.append(ellipse(1060, 990, 240, 50, fill=light(CORAL, 0.3), stroke=OUT, sw=5))
+    o.append(ellipse(1060, 990, 190, 36, fill=light(CORAL, 0.55), stroke=None))
+    # the rod from the gear panel down to the chest's catch
+    o.append(path("M1000,600 L1000,700 Q1000,720 1020,720 L1180,720 L1180,790", stroke=OUT, sw=14)
+             + path("M1000,600 L1000,700 Q1000,720 1020,720 L1180,720 L1180,790", stroke=METAL, sw=7))
+    # view 1: a rug, a ball of wool and a toy drum
+    o.append(ellipse(300, 990, 260, 46, fill=light(SKY, 0.3), stroke=OUT, sw=5))
+    o.append(circle(500, 880, 34, fill=PINK, stroke=OUT, sw=5) + path("M474,866 Q500,850 526,870 M470,888 Q500,872 "
+                                                                      "530,892", stroke=shade(PINK, 0.3), sw=3))
+    o.append(rect(560, 840, 50, 60, 8, fill=CORAL, stroke=OUT, sw=5) + ellipse(585, 840, 25, 8, fill=CREAM,
+                                                                              stroke=OUT, sw=4))
     blocks = []
     for i, (bx, by, c) in enumerate(((1840, 740, CORAL), (1900, 740, SKY), (1870, 680, SUN), (1800, 740, LEAF))):
         blocks.append(rect(bx - 28, by - 56, 56, 56, 8, fill=c, stroke=OUT, sw=5)
