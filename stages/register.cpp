@@ -5,6 +5,7 @@
 #include "stages/stage05.h"
 #include "stages/stage07.h"
 #include "stages/stage09.h"
+#include "stages/stage23.h"
 #include "stages/tutorial.h"
 
 namespace bc {
@@ -15,5 +16,6 @@ void registerStages() {
     registerStage5();
     registerStage7();
     registerStage9();
+    registerStage23();
 }
 } // namespace bc
