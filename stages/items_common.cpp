@@ -2,6 +2,11 @@
 
 namespace bc {
 
+Item10::Item10() : InventoryItem("item10mc", 10) {
+    target("kin").then(rule::childTo("kin", 2)).usedUp();
+    target("hMc").then(rule::wrongFood(5)).usedUp();  // failure picture 6
+}
+
 Item20::Item20() : InventoryItem("item20mc", 20) {
     target("hMc").then(rule::rightFood()).usedUp();
 }

@@ -4,6 +4,11 @@
 
 namespace bc {
 
+// The little brass key: opens `kin` (stages 9 and 23); the cat will not eat it.
+struct Item10 : InventoryItem {
+    Item10();
+};
+
 // The tin of cat food: the right food of the tutorial and of stage 3.
 struct Item20 : InventoryItem {
     Item20();

@@ -2,6 +2,10 @@
 
 #include "stages/stage01.h"
 #include "stages/stage03.h"
+#include "stages/stage05.h"
+#include "stages/stage07.h"
+#include "stages/stage09.h"
+#include "stages/stage23.h"
 #include "stages/tutorial.h"
 
 namespace bc {
@@ -9,5 +13,9 @@ void registerStages() {
     registerTutorial();
     registerStage1();
     registerStage3();
+    registerStage5();
+    registerStage7();
+    registerStage9();
+    registerStage23();
 }
 } // namespace bc

@@ -1,0 +1,5 @@
+#pragma once
+
+namespace bc {
+void registerStage9();
+}
