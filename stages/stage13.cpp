@@ -177,8 +177,8 @@ struct Stage13SandFailure : FailureTrigger {
         for (int i = 0; i < 4; ++i)
             place<Sprite>(1 + i * 2, 15, "", kArt + "sand_wave.svg", Rect{-90, -60, 180, 120})
                 .key(1 + i * 2, -60, -120, 0.5f, 0, 1)
-                .key(9 + i, -190.f - 20.f * i, -200.f + 30.f * i, 1.1f, -20, 1, true)
-                .key(15, -290.f - 10.f * i, -140.f + 20.f * i, 1.3f, -40, 1);
+                .key(9 + i, -170.f - 20.f * i, -400.f + 30.f * i, 1.2f, -20, 1, true)
+                .key(15, -270.f - 15.f * i, -330.f + 35.f * i, 1.6f, -40, 1);
     }
 };
 
