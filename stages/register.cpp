@@ -3,6 +3,7 @@
 #include "stages/stage01.h"
 #include "stages/stage03.h"
 #include "stages/stage13.h"
+#include "stages/stage15.h"
 #include "stages/stage19.h"
 #include "stages/tutorial.h"
 
@@ -13,5 +14,6 @@ void registerStages() {
     registerStage3();
     registerStage13();
     registerStage19();
+    registerStage15();
 }
 } // namespace bc
