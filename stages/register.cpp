@@ -4,6 +4,7 @@
 #include "stages/stage03.h"
 #include "stages/stage13.h"
 #include "stages/stage15.h"
+#include "stages/stage16.h"
 #include "stages/stage19.h"
 #include "stages/tutorial.h"
 
@@ -15,5 +16,6 @@ void registerStages() {
     registerStage13();
     registerStage19();
     registerStage15();
+    registerStage16();
 }
 } // namespace bc
