@@ -15,4 +15,14 @@ Item21::Item21() : InventoryItem("item21mc", 21) {
     target("hMc").then(rule::rightFood()).usedUp();
 }
 
+Item29::Item29() : InventoryItem("item29mc", 29) {
+    target("ki1.hMc").then(rule::childTo("ki1", 2)).then(rule::setFlag("kiflag", true)).usedUp();
+    target("hMc").then(rule::wrongFood(5)).usedUp();  // failure picture 6
+}
+
+Stage13Item29Pickup::Stage13Item29Pickup() : ItemPickup("Stage13Item29Pickup", itemOf<Item29>(), 3) {
+    picture("assets/items/item29.svg", {-60, -100, 120, 120}, 1, 1);
+    hitArea({-70, -110, 140, 140}, 1, 1);
+}
+
 } // namespace bc

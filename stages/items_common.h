@@ -1,5 +1,6 @@
 #pragma once
 // Items that more than one stage gives.
+#include "stage/givers.h"
 #include "stage/inventory_item.h"
 
 namespace bc {
@@ -17,6 +18,17 @@ struct Item20 : InventoryItem {
 // The fish: the right food of stages 1, 4 and 23.
 struct Item21 : InventoryItem {
     Item21();
+};
+
+// The birdhouse: hung on the tree `ki1` (its hMc) it sets the scene's `kiflag`; no food.
+// Stages 13 and 19.
+struct Item29 : InventoryItem {
+    Item29();
+};
+
+// The birdhouse's giver, placed inside a direct child of the scene (depth 3). Stages 13 and 19.
+struct Stage13Item29Pickup : ItemPickup {
+    Stage13Item29Pickup();
 };
 
 } // namespace bc

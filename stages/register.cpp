@@ -6,6 +6,10 @@
 #include "stages/stage07.h"
 #include "stages/stage09.h"
 #include "stages/stage23.h"
+#include "stages/stage13.h"
+#include "stages/stage15.h"
+#include "stages/stage16.h"
+#include "stages/stage19.h"
 #include "stages/tutorial.h"
 
 namespace bc {
@@ -17,5 +21,9 @@ void registerStages() {
     registerStage7();
     registerStage9();
     registerStage23();
+    registerStage13();
+    registerStage19();
+    registerStage15();
+    registerStage16();
 }
 } // namespace bc

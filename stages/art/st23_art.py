@@ -179,18 +179,6 @@ def bib_worn():
     return document(120, 80, [group(bib_body(), 10, 0, 1.0)])
 
 
-def item28():
-    """The pepper shaker."""
-    o = [ellipse(50, 90, 28, 5, fill=shade(PAPER, 0.12), stroke=None),
-         shaded("M30,40 Q30,30 40,30 L60,30 Q70,30 70,40 L72,82 Q72,88 66,88 L34,88 Q28,88 28,82 Z", "#7a5a48", 50,
-                60, sw=4, hi=path("M36,44 L35,78", stroke=light("#7a5a48", 0.4), sw=4)),
-         path("M32,30 Q32,10 50,10 Q68,10 68,30 Z", fill=METAL, stroke=OUT, sw=4)]
-    for hx, hy in ((44, 20), (50, 16), (56, 20)):
-        o.append(circle(hx, hy, 2, fill=OUT, stroke=None))
-    for px, py in ((76, 14), (84, 22), (70, 6), (86, 8)):
-        o.append(circle(px, py, 2.5, fill="#5a4036", stroke=None))
-    return document(100, 100, o)
-
 
 def item63():
     return document(100, 100, [ellipse(50, 90, 32, 5, fill=shade(PAPER, 0.12), stroke=None),
@@ -214,6 +202,5 @@ def pictures():
         D + "tank.svg": tank(),
         D + "curtain.svg": curtain(),
         D + "bib_worn.svg": bib_worn(),
-        "assets/items/item28.svg": item28(),
         "assets/items/item63.svg": item63(),
     }
