@@ -3,6 +3,7 @@
 #include "stages/stage01.h"
 #include "stages/stage03.h"
 #include "stages/stage17.h"
+#include "stages/stage18.h"
 #include "stages/tutorial.h"
 
 namespace bc {
@@ -11,5 +12,6 @@ void registerStages() {
     registerStage1();
     registerStage3();
     registerStage17();
+    registerStage18();
 }
 } // namespace bc
