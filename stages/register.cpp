@@ -4,6 +4,7 @@
 #include "stages/stage03.h"
 #include "stages/stage17.h"
 #include "stages/stage18.h"
+#include "stages/stage20.h"
 #include "stages/tutorial.h"
 
 namespace bc {
@@ -13,5 +14,6 @@ void registerStages() {
     registerStage3();
     registerStage17();
     registerStage18();
+    registerStage20();
 }
 } // namespace bc
