@@ -5,6 +5,7 @@
 #include "stages/stage17.h"
 #include "stages/stage18.h"
 #include "stages/stage20.h"
+#include "stages/stage21.h"
 #include "stages/tutorial.h"
 
 namespace bc {
@@ -15,5 +16,6 @@ void registerStages() {
     registerStage17();
     registerStage18();
     registerStage20();
+    registerStage21();
 }
 } // namespace bc
