@@ -10,6 +10,10 @@
 #include "stages/stage15.h"
 #include "stages/stage16.h"
 #include "stages/stage19.h"
+#include "stages/stage17.h"
+#include "stages/stage18.h"
+#include "stages/stage20.h"
+#include "stages/stage21.h"
 #include "stages/tutorial.h"
 
 namespace bc {
@@ -25,5 +29,9 @@ void registerStages() {
     registerStage19();
     registerStage15();
     registerStage16();
+    registerStage17();
+    registerStage18();
+    registerStage20();
+    registerStage21();
 }
 } // namespace bc
