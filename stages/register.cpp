@@ -3,6 +3,7 @@
 #include "stages/stage01.h"
 #include "stages/stage03.h"
 #include "stages/stage22.h"
+#include "stages/stage24.h"
 #include "stages/tutorial.h"
 
 namespace bc {
@@ -11,5 +12,6 @@ void registerStages() {
     registerStage1();
     registerStage3();
     registerStage22();
+    registerStage24();
 }
 } // namespace bc
