@@ -1,5 +1,6 @@
 #include "stages/register.h"
 
+#include "stages/ending.h"
 #include "stages/stage01.h"
 #include "stages/stage03.h"
 #include "stages/stage05.h"
@@ -14,6 +15,9 @@
 #include "stages/stage18.h"
 #include "stages/stage20.h"
 #include "stages/stage21.h"
+#include "stages/stage22.h"
+#include "stages/stage24.h"
+#include "stages/stage25.h"
 #include "stages/tutorial.h"
 
 namespace bc {
@@ -33,5 +37,9 @@ void registerStages() {
     registerStage18();
     registerStage20();
     registerStage21();
+    registerStage22();
+    registerStage24();
+    registerStage25();
+    registerEnding();
 }
 } // namespace bc
