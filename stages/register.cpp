@@ -2,6 +2,7 @@
 
 #include "stages/stage01.h"
 #include "stages/stage03.h"
+#include "stages/stage08.h"
 #include "stages/tutorial.h"
 
 namespace bc {
@@ -9,5 +10,6 @@ void registerStages() {
     registerTutorial();
     registerStage1();
     registerStage3();
+    registerStage8();
 }
 } // namespace bc
