@@ -3,6 +3,7 @@
 #include "stages/stage01.h"
 #include "stages/stage03.h"
 #include "stages/stage08.h"
+#include "stages/stage11.h"
 #include "stages/tutorial.h"
 
 namespace bc {
@@ -11,5 +12,6 @@ void registerStages() {
     registerStage1();
     registerStage3();
     registerStage8();
+    registerStage11();
 }
 } // namespace bc
