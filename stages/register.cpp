@@ -4,6 +4,7 @@
 #include "stages/stage03.h"
 #include "stages/stage08.h"
 #include "stages/stage11.h"
+#include "stages/stage12.h"
 #include "stages/tutorial.h"
 
 namespace bc {
@@ -13,5 +14,6 @@ void registerStages() {
     registerStage3();
     registerStage8();
     registerStage11();
+    registerStage12();
 }
 } // namespace bc
