@@ -5,6 +5,7 @@
 #include "stages/stage08.h"
 #include "stages/stage11.h"
 #include "stages/stage12.h"
+#include "stages/stage14.h"
 #include "stages/tutorial.h"
 
 namespace bc {
@@ -15,5 +16,6 @@ void registerStages() {
     registerStage8();
     registerStage11();
     registerStage12();
+    registerStage14();
 }
 } // namespace bc

@@ -11,7 +11,7 @@ import items  # noqa: E402
 from kit import write  # noqa: E402
 
 MODULES = [items]
-for name in ("tutorial_art", "st01_art", "st03_art", "st08_art", "st11_art", "st12_art"):
+for name in ("tutorial_art", "st01_art", "st03_art", "st08_art", "st11_art", "st12_art", "st14_art"):
     try:
         MODULES.append(__import__(name))
     except ModuleNotFoundError:
