@@ -18,6 +18,10 @@
 #include "stages/stage22.h"
 #include "stages/stage24.h"
 #include "stages/stage25.h"
+#include "stages/stage08.h"
+#include "stages/stage11.h"
+#include "stages/stage12.h"
+#include "stages/stage14.h"
 #include "stages/tutorial.h"
 
 namespace bc {
@@ -41,5 +45,9 @@ void registerStages() {
     registerStage24();
     registerStage25();
     registerEnding();
+    registerStage8();
+    registerStage11();
+    registerStage12();
+    registerStage14();
 }
 } // namespace bc
