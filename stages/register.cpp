@@ -1,6 +1,7 @@
 #include "stages/register.h"
 
 #include "stages/stage01.h"
+#include "stages/stage02.h"
 #include "stages/stage03.h"
 #include "stages/tutorial.h"
 
@@ -8,6 +9,7 @@ namespace bc {
 void registerStages() {
     registerTutorial();
     registerStage1();
+    registerStage2();
     registerStage3();
 }
 } // namespace bc

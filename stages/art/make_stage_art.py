@@ -11,7 +11,7 @@ import items  # noqa: E402
 from kit import write  # noqa: E402
 
 MODULES = [items]
-for name in ("tutorial_art", "st01_art", "st03_art"):
+for name in ("tutorial_art", "st01_art", "st02_art", "st03_art", "st04_art", "st06_art", "st10_art"):
     try:
         MODULES.append(__import__(name))
     except ModuleNotFoundError:
