@@ -3,6 +3,7 @@
 #include "stages/stage01.h"
 #include "stages/stage02.h"
 #include "stages/stage03.h"
+#include "stages/stage10.h"
 #include "stages/tutorial.h"
 
 namespace bc {
@@ -11,5 +12,6 @@ void registerStages() {
     registerStage1();
     registerStage2();
     registerStage3();
+    registerStage10();
 }
 } // namespace bc
