@@ -3,6 +3,7 @@
 #include "stages/stage01.h"
 #include "stages/stage02.h"
 #include "stages/stage03.h"
+#include "stages/stage04.h"
 #include "stages/stage10.h"
 #include "stages/tutorial.h"
 
@@ -12,6 +13,7 @@ void registerStages() {
     registerStage1();
     registerStage2();
     registerStage3();
+    registerStage4();
     registerStage10();
 }
 } // namespace bc
