@@ -4,6 +4,7 @@
 #include "stages/stage02.h"
 #include "stages/stage03.h"
 #include "stages/stage04.h"
+#include "stages/stage06.h"
 #include "stages/stage10.h"
 #include "stages/tutorial.h"
 
@@ -14,6 +15,7 @@ void registerStages() {
     registerStage2();
     registerStage3();
     registerStage4();
+    registerStage6();
     registerStage10();
 }
 } // namespace bc
