@@ -25,4 +25,13 @@ Stage13Item29Pickup::Stage13Item29Pickup() : ItemPickup("Stage13Item29Pickup", i
     hitArea({-70, -110, 140, 140}, 1, 1);
 }
 
+Item19::Item19() : InventoryItem("item19mc", 19) {
+    target("ki1.hMc").when(rule::flagIs("ki1.k1flag", false)).then(rule::stepOn("ki1")).then(rule::sound("bashiSE"))
+        .kept();
+    target("ki2.hMc").when(rule::flagIs("ki2.k2flag", false)).then(rule::stepOn("ki2")).then(rule::sound("bashiSE"))
+        .kept();
+    target("hMc").then(rule::wrongFood(5)).usedUp();  // failure picture 6
+    target("jihan").then(rule::childTo("jihan", 3)).then(rule::sound("bashiSE")).usedUp();
+}
+
 } // namespace bc

@@ -31,4 +31,10 @@ struct Stage13Item29Pickup : ItemPickup {
     Stage13Item29Pickup();
 };
 
+// The stick: beats the trees `ki1` and `ki2` of stages 2, 10 and 23 (each until its flag turns true);
+// the cat will not eat it, and a swing at the machine `jihan` strikes it.
+struct Item19 : InventoryItem {
+    Item19();
+};
+
 } // namespace bc

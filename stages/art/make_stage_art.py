@@ -11,11 +11,36 @@ import items  # noqa: E402
 from kit import write  # noqa: E402
 
 MODULES = [items]
-for name in ("tutorial_art", "st01_art", "st03_art", "st05_art", "st07_art", "st09_art", "st23_art", "st13_art", "st19_art", "st15_art", "st16_art", "st17_art", "st18_art", "st20_art", "st21_art", "st22_art", "st24_art", "st25_art", "ending_art", "st08_art", "st11_art", "st12_art", "st14_art"):
-    try:
-        MODULES.append(__import__(name))
-    except ModuleNotFoundError:
-        pass
+STAGES = (
+    "tutorial_art",
+    "st01_art",
+    "st02_art",
+    "st03_art",
+    "st04_art",
+    "st05_art",
+    "st06_art",
+    "st07_art",
+    "st08_art",
+    "st09_art",
+    "st10_art",
+    "st11_art",
+    "st12_art",
+    "st13_art",
+    "st14_art",
+    "st15_art",
+    "st16_art",
+    "st17_art",
+    "st18_art",
+    "st19_art",
+    "st20_art",
+    "st21_art",
+    "st22_art",
+    "st23_art",
+    "st24_art",
+    "st25_art",
+    "ending_art",
+)
+MODULES += [__import__(name) for name in STAGES]
 
 
 def main():
