@@ -367,7 +367,12 @@ StageMenu::StageMenu() : StageClip("StageMenu", 2) {
     script(2, [this] { open(); });
 }
 
-StageMenu::~StageMenu() = default;
+// The root can leave the stage while the menu is open (stage 25's end cue): the mute of the
+// opening must not outlive it.
+StageMenu::~StageMenu() {
+    if (checking_ && !store()->getBool("soundd"))
+        if (auto w = World::current()) w->setVolume(BgmController::kVolumeOn);
+}
 
 void StageMenu::open() {
     stop();
