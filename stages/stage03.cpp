@@ -69,7 +69,6 @@ struct Stage3RailFailure : FailureTrigger {
             .key(16, -250, -30, 1, 0)
             .key(21, -380, -120, 1, -25)
             .key(30, -760, -20, 1, -70);
-        soundAt(7, "subeSE");
     }
 };
 
@@ -84,7 +83,6 @@ struct Stage3RailAnimation : StageClip {
         place<Sprite>(1, 15, "", "assets/items/item20.svg", Rect{-60, -100, 120, 120})
             .key(1, 330, -30, 1, 0, 0)
             .key(15, -150, -30, 1, 0, 1, true);
-        soundAt(1, "gatyaSE");
         script(15, [this] {
             stop();
             parentObject = sceneUp(2);
