@@ -212,8 +212,9 @@ struct Stage20FireStart : StageClip {
             .key(30, 0, -20, 1);
         script(30, [this] {
             stop();
+            // Only a cat still set aside comes back: one fed in the meantime keeps its end clip.
             if (SceneRoot* bg = sceneUp(2))
-                if (Clip* box = bg->child("dBox")) box->gotoAndStop(1);
+                if (Clip* box = bg->child("dBox"); box && box->currentFrame() == 5) box->gotoAndStop(1);
             if (Clip* fire = holder().get()) fire->gotoAndStop(3);
         });
     }

@@ -146,8 +146,9 @@ struct Stage24ArmingAnimation : StageClip {
             if (!bg) return;
             if (Clip* dragon = bg->child("ryuMc")) dragon->gotoAndStop(2);
             bg->setField("flag", 2);
+            // Only a cat still set aside comes back: one fed in the meantime keeps its end clip.
             if (!bg->tryOver())
-                if (Clip* box = bg->child("dBox")) box->gotoAndStop(1);
+                if (Clip* box = bg->child("dBox"); box && box->currentFrame() == 5) box->gotoAndStop(1);
             if (Clip* shower = holder().get()) shower->gotoAndStop(1);
         });
     }
