@@ -25,6 +25,7 @@ InventoryItem::InventoryItem(std::string cls, int pic) : StageClip(std::move(cls
         touchMode();
         on(Ev::TouchBegin, "item", [this](Event& e) { onTouchBegin(e); });
         on(Ev::TouchEnd, "item", [this](Event& e) { onTouchEnd(e); });
+        on(Ev::Tick, "lostFinger", [this](Event&) { lostFinger(); });
         if (!targets_.empty()) on(Ev::Tick, "hitMc", [this](Event&) { hitMc(); });
     });
 }
@@ -88,6 +89,15 @@ void InventoryItem::release(int) {
     if (auto w = World::current()) w->stopTouchDrag(this);
     dragTouch_ = -1;
     Endm();
+}
+
+// The finger lifted over something above the item (the menu, the exit question), so the item
+// never heard its touch end: it goes back to its slot, as a drop on nothing does.
+void InventoryItem::lostFinger() {
+    World* w = World::current();
+    if (dragTouch_ < 0 || !w || w->isDragged(this)) return;
+    dragTouch_ = -1;
+    if (auto g = parentObject.lock()) g->setup();
 }
 
 void InventoryItem::useUpOnce() {

@@ -89,6 +89,7 @@ private:
     void onTouchBegin(Event& e);
     void onTouchEnd(Event& e);
     void release(int touchId);
+    void lostFinger();
 
     int picture_;
     std::vector<ItemTarget> targets_;

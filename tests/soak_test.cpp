@@ -301,6 +301,66 @@ bool validScreen(SoakGame& g, std::string& why) {
     return true;
 }
 
+void tapClip(SoakGame& g, Clip* c) {
+    if (auto p = onScreen(c)) {
+        g.world.touchDown(0, *p);
+        g.world.touchUp(0, *p);
+    }
+}
+
+// With every finger up, a stage holds no stray items and its menu opens and closes.
+bool stageWhole(SoakGame& g, std::string& why) {
+    StageContainer* game = g.game();
+    if (!game || game->currentFrame() != 2) return true;
+    for (size_t i = 0; i < game->itemMcList.size(); ++i) {
+        auto& it = game->itemMcList[i];
+        if (!it || it->discarded() || it->parent() != game) {
+            why = "item " + std::to_string(i) + " of the list is no longer in the stage";
+            return false;
+        }
+        if (g.world.isDragged(it.get())) {
+            why = it->className() + " still follows a finger that is up";
+            return false;
+        }
+        if (it->x != StageContainer::slotX(int(i)) || it->y != StageContainer::kSlotY) {
+            why = it->className() + " rests at " + std::to_string(it->x) + "," + std::to_string(it->y) +
+                  ", not in its slot " + std::to_string(i);
+            return false;
+        }
+    }
+    Clip* me = g.root()->child("me");
+    Clip* btn = game->child("meBtn");
+    if (!me || me->className() != "StageMenu" || !btn || !btn->effectivelyVisible()) return true;
+    if (me->currentFrame() == 1) {
+        auto p = onScreen(btn);
+        Clip* top = p ? g.world.hitTest(*p) : nullptr;
+        if (!top || !btn->contains(top)) return true;  // something else is up, the item window or a panel
+        tapClip(g, btn);
+        g.tick();
+        if (me->currentFrame() != 2) {
+            why = "the menu button does not open the menu";
+            return false;
+        }
+    }
+    g.tick(3);
+    Clip* close = me->child("closeBtn");
+    auto cp = close ? onScreen(close) : std::nullopt;
+    Clip* top = cp ? g.world.hitTest(*cp) : nullptr;
+    if (!top || !close->contains(top)) return true;  // the hint panel or the exit question lies over it
+    tapClip(g, close);
+    g.tick();
+    if (me->currentFrame() != 1) {
+        why = "the menu's close button does not close it";
+        return false;
+    }
+    bool off = SaveStore::open(kAppId)->getBool("soundd");
+    if (!off && g.world.volume() == 0 && game->child("gover")->currentFrame() == 1) {
+        why = "the sound stays off after the menu closes";
+        return false;
+    }
+    return true;
+}
+
 // From wherever the soak left the game, home and select still answer their buttons.
 void expectStillPlayable(SoakGame& g) {
     if (Clip* q = g.root()->child(ExitConfirmClip::kName)) {
@@ -380,6 +440,8 @@ void soakOnce(const std::string& label, uint32_t seed) {
         before = now;
         std::string why;
         ASSERT_TRUE(validScreen(g, why)) << why;
+        ASSERT_TRUE(stageWhole(g, why)) << "after " << done + 100 << " ticks: " << why
+                                        << (std::getenv("SOAK_DUMP") ? "\n" + dumpTree(g.root()) : "");
         if (g.label() != label && (seed + done / 100) % 2) g.root()->gotoAndStop(label);
     }
     expectStillPlayable(g);
