@@ -203,6 +203,16 @@ private:
         return p;
     }
 
+    // Where items do something: drop areas and the scene's named parts.
+    Vec2 dropPoint() {
+        std::vector<Clip*> all, listening, drops;
+        collect(g_.root(), all, listening);
+        for (Clip* c : all)
+            if (c->className() == "DropArea" || (!c->name.empty() && c->name != "game" && c->name != "bg")) drops.push_back(c);
+        if (drops.empty()) return clipPoint();
+        return *onScreen(pick(drops));
+    }
+
     void tap(Vec2 p, int id = 0) {
         g_.world.touchDown(id, p);
         if (uni() < 0.3f) g_.tick();
@@ -216,7 +226,7 @@ private:
         if (!item || !item->inTree()) return;
         auto a = onScreen(item.get());
         if (!a) return;
-        Vec2 b = clipPoint();
+        Vec2 b = uni() < 0.5f ? dropPoint() : clipPoint();
         g_.world.touchDown(0, *a);
         int steps = 1 + int(uni() * 4);
         for (int s = 1; s <= steps; ++s) {
