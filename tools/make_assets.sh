@@ -1,6 +1,6 @@
 #!/bin/sh
 # Regenerates every picture and sound in the source tree from its generator.
-# Pictures need only python3; sounds need sox and lame (tools/deps.sh installs them).
+# Pictures need only python3; sounds also need sox and lame (apt-get install sox lame).
 set -e
 cd "$(dirname "$0")/.."
 for t in sox lame; do
