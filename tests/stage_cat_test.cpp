@@ -4,6 +4,9 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
 #include <functional>
 
 #include "album/cat_unlock.h"
@@ -87,10 +90,12 @@ TEST(StageCat, EachStageDrawsItsOwnCatInBoxIntroClearPanelAndFailurePictures) {
             EXPECT_NE(std::find(pics.begin(), pics.end(), want), pics.end()) << want;
             EXPECT_TRUE(onDisk(want)) << want;
             // the generator makes exactly the reachable ones
-            if (stageCat(n)) EXPECT_EQ(onDisk(catDir(n) + name), mine) << catDir(n) << name;
+            if (stageCat(n)) {
+                EXPECT_EQ(onDisk(catDir(n) + name), mine) << catDir(n) << name;
+            }
         }
-        // every trap already in the scene shows a picture with the stage's cat (the others are
-        // covered by the file check above, the generator making just the listed frames)
+        // every trap already in the scene shows a picture with the stage's cat (traps that props
+        // bring in later are checked from the source below)
         walk(g.at("game.bg"), [&](Clip* c) {
             if (auto* t = dynamic_cast<FailureTrigger*>(c); t && stageCat(n)) {
                 EXPECT_NE(std::find(own.begin(), own.end(), t->boardFrame()), own.end())
@@ -117,6 +122,27 @@ TEST(StageCat, EachStageDrawsItsOwnCatInBoxIntroClearPanelAndFailurePictures) {
             });
             EXPECT_EQ(unlocked, n);
         }
+    }
+}
+
+// The failure pictures a stage's own source can reach: wrongFood(sf) shows sf + 1, a trap its
+// board frame. Each must have a picture with the stage's cat.
+TEST(StageCat, EveryFailurePictureAStageNamesHasItsCat) {
+    const std::regex food(R"(wrongFood\((\d+)\))"), trap(R"(FailureTrigger\("\w+", \d+, \d+, (\d+))");
+    for (int n = 1; n <= 24; ++n) {
+        char file[64];
+        std::snprintf(file, sizeof file, BOXCATS_SOURCE_DIR "/stages/stage%02d.cpp", n);
+        std::ifstream in(file);
+        ASSERT_TRUE(in) << file;
+        std::string src((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::set<int> named;
+        for (std::sregex_iterator it(src.begin(), src.end(), food), end; it != end; ++it)
+            named.insert(FailureBoard::boardFrame(std::stoi((*it)[1]) + 1));
+        for (std::sregex_iterator it(src.begin(), src.end(), trap), end; it != end; ++it)
+            named.insert(FailureBoard::boardFrame(std::stoi((*it)[1])));
+        const auto& own = failureFrames(n);
+        for (int f : named)
+            EXPECT_NE(std::find(own.begin(), own.end(), f), own.end()) << "stage " << n << " picture " << f;
     }
 }
 
