@@ -356,9 +356,11 @@ StageMenu::StageMenu() : StageClip("StageMenu", 2) {
                        std::string("Restart")), "reBtn").at(360, 630);
     place(2, 2, button("MenuHomeButton", ButtonStyle::Cream, 460.f, 100.f, std::string("assets/stage/icon_home.svg"),
                        std::string("Home")), "home").at(360, 760);
-    place(2, 2, [] {
+    place(2, 2, [this] {
+        // the cat of the stage the menu opens over
+        auto* g = parent() ? dynamic_cast<StageContainer*>(parent()->child("game")) : nullptr;
         auto c = make<Clip>("MenuCat");
-        c->picture("assets/common/catbox_idle.svg", {-110, -110, 220, 220}).hit = false;
+        c->picture(catBoxPicture(g ? stageCat(g->def().number) : 0, "idle"), {-110, -110, 220, 220}).hit = false;
         return std::static_pointer_cast<Clip>(c);
     }).at(360, 960);
     script(1, [this] {

@@ -1,5 +1,5 @@
 // Every stage shows one cat throughout: stage N (1..24) draws album cat N in its intro, its cat
-// box, its clear panel and its failure pictures; the tutorial and stage 25 keep their own.
+// box, its menu, its clear panel and its failure pictures; the tutorial and stage 25 keep their own.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -11,6 +11,7 @@
 
 #include "album/cat_unlock.h"
 #include "stage/cat_box.h"
+#include "stage/panels.h"
 #include "stage/stage_cat.h"
 #include "stage_fixture.h"
 #include "stages/register.h"
@@ -46,7 +47,7 @@ void walk(Clip* c, const std::function<void(Clip*)>& fn) {
 // Where stage n's cat pictures live: its album cat's folder, or the shared stage-cat pictures.
 std::string boxHome(int stage) { return stageCat(stage) ? catDir(stage) + "box_" : "assets/common/catbox_"; }
 
-TEST(StageCat, EachStageDrawsItsOwnCatInBoxIntroClearPanelAndFailurePictures) {
+TEST(StageCat, EachStageDrawsItsOwnCatEverywhere) {
     Game g;
     registerStages();
     for (int n = 0; n <= 25; ++n) {
@@ -102,6 +103,17 @@ TEST(StageCat, EachStageDrawsItsOwnCatInBoxIntroClearPanelAndFailurePictures) {
                     << t->className() << " shows picture " << t->boardFrame();
             }
         });
+
+        // the menu opened over the stage
+        auto* menu = dynamic_cast<StageMenu*>(g.at("me"));
+        ASSERT_TRUE(menu);
+        menu->gotoAndStop(2);
+        g.tick();
+        Clip* menuCat = g.at("me.MenuCat");
+        ASSERT_TRUE(menuCat);
+        EXPECT_EQ(picturesOn(*menuCat, 1), std::vector<std::string>{home + "idle.svg"});
+        menu->onClose();
+        g.tick();
 
         // the clear panel (stage 25's finale has its own)
         if (n != 25) {
