@@ -30,7 +30,8 @@ CATS = [
     ("Tux", dict(coat="black", pattern="tuxedo", eye="green")),
     ("Kiki", dict(coat="grey", pattern="plain", eye="amber")),
     ("Nori", dict(coat="black", pattern="patches", eye="hazel")),
-    ("Pudding", dict(coat="cream", pattern="patches", eye="amber", secondary="orange")),
+    # caramel on custard, so it never reads as the calico Hime
+    ("Pudding", dict(coat="cream", pattern="patches", eye="amber", secondary="#c98a4b")),
     # ginger and white (white blaze, chest and paws), so it never reads as the tabby Mikan
     ("Ginger", dict(coat="orange", pattern="tuxedo", eye="amber")),
     ("Luna", dict(coat="silver", pattern="plain", eye="blue")),

@@ -47,7 +47,7 @@ SHOW = [
     ("hopeful", ("sit", "down", "hopeful", "moon"), (0.0, -0.8)),
     ("happy", ("sit", "wave", "happy", "bowl"), None),
     ("sleepy", ("curl", "down", "sleepy", "zzz"), None),
-    ("happy", ("sit", "wave", "happy", "crown"), None),
+    ("hopeful", ("sit", "wave", "happy", "crown"), None),
 ]
 
 TINTS = [A.light(P["sun"], 0.55), A.light(P["leaf"], 0.6), A.light(P["sky"], 0.55), A.light(P["pink"], 0.5),
