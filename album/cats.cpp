@@ -6,7 +6,7 @@
 namespace bc {
 
 namespace {
-// Keep in step with the coats in tools/art/make_album_art.py.
+// Keep in step with the cats' looks in tools/art/cats.py (same order).
 const CatInfo kCats[kCatCount] = {
     {"Mikan", "Loves warm boxes and the first sunbeam of the day."},
     {"Mochi", "Soft as a rice cake, and just as sweet."},

@@ -1,20 +1,20 @@
 #include "stage/cat_box.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "stage/container.h"
 #include "stage/panels.h"
 #include "stage/scene_root.h"
+#include "stage/stage_cat.h"
 
 namespace bc {
 
-CatBox::CatBox(ClipFactory onSuccess, std::string art) : StageClip("CatBox", 8) {
+CatBox::CatBox(int cat, ClipFactory onSuccess) : StageClip("CatBox", 8), cat_(cat) {
     field("sf", &sf);
     // 300 x 300 pictures, drawn with the box's bottom centre at the clip's origin
     const Rect r{-150, -290, 300, 300};
     const char* faces[8] = {"idle", "happy", "sad", "surprised", "empty", "idle", "surprised", "sad"};
-    for (int f = 1; f <= 8; ++f) picture(art + faces[f - 1] + ".svg", r, f, f);
+    for (int f = 1; f <= 8; ++f) picture(catBoxPicture(cat, faces[f - 1]), r, f, f);
     stopsOn(1, 8);
     place<SuccessEndClip>(2, 2, "").at(0, -150);
     place<FailureEndClip>(3, 3, "").at(0, -150);
@@ -78,18 +78,14 @@ FailureEndClip::FailureEndClip() : StageClip("FailureEndClip", 30) {
     });
 }
 
-FailureBoard::FailureBoard() : StageClip("FailureBoard", 25) {
+FailureBoard::FailureBoard(int cat) : StageClip("FailureBoard", 25) {
     stopsOn(1, 25);
     // Shown, the board dims the scene and takes every touch.
     fill(0x4a3428, 0.55f, {0, 0, kSceneW, kSceneH}, 2, 25);
     hitArea({0, 0, kSceneW, kSceneH}, 2, 25);
     // Tall enough to keep the lowest button as far from the border as the other panels do.
     picture("assets/stage/fail_card.svg", {40, 120, 640, 1080}, 2, 25);
-    for (int f = 2; f <= 25; ++f) {
-        char p[64];
-        std::snprintf(p, sizeof p, "assets/fail/fail%02d.svg", f);
-        picture(p, {90, 250, 540, 468}, f, f).hit = false;
-    }
+    for (int f = 2; f <= 25; ++f) picture(failurePicture(cat, f), {90, 250, 540, 468}, f, f).hit = false;
     place<FailurePanel>(2, 25, "");
 }
 

@@ -8,16 +8,21 @@ namespace bc {
 
 // Eight frames, each stops: 1 waits, 2 success (SuccessEndClip), 3 failure (FailureEndClip),
 // 4 reaction, 5 cat set aside, 6-8 single-stage events. `sf` is the failure variant.
-// `onSuccess` adds one more clip on frame 2 (a stage's cat-unlock clip), e.g.
-//   put<CatBox>("dBox", ClipFactory([] { return make<CatUnlockClip>(3); }));
+// `cat` picks the cat in the box (stageCat(): stage N's album cat N, 0 for the tutorial's and
+// stage 25's own). `onSuccess` adds one more clip on frame 2 (a stage's cat-unlock clip), e.g.
+//   put<CatBox>("dBox", 3, ClipFactory([] { return make<CatUnlockClip>(3); }));
 class CatBox : public StageClip {
 public:
-    explicit CatBox(ClipFactory onSuccess = nullptr, std::string artPrefix = "assets/common/catbox_");
+    explicit CatBox(int cat = 0, ClipFactory onSuccess = nullptr);
     int sf = 0;
+    int cat() const { return cat_; }
 
     // Puts a stage clip on a frame of the box (stage 13's frame 6, stage 17's frame 8).
     // Call from a subclass constructor.
     void placeOn(int frame, ClipFactory f, const std::string& instanceName = "");
+
+private:
+    int cat_;
 };
 
 // 30 frames on cat box frame 2: at frame 30 stops, ends the try (Reset) and shows `sc`.
@@ -33,11 +38,11 @@ public:
     int i = 0;
 };
 
-// Frame 1 empty; frames 2-25 a failure picture each, with the failure panel. Shown, it covers
-// the whole screen and takes every touch.
+// Frame 1 empty; frames 2-25 a failure picture each (drawn with `cat`, see stageCat()), with the
+// failure panel. Shown, it covers the whole screen and takes every touch.
 class FailureBoard : public StageClip {
 public:
-    FailureBoard();
+    explicit FailureBoard(int cat = 0);
     // Board frame for a failure picture request; anything outside 2..25 becomes a real picture.
     static int boardFrame(int requested);
 };

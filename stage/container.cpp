@@ -6,6 +6,7 @@
 #include "stage/cat_box.h"
 #include "stage/panels.h"
 #include "stage/scene_root.h"
+#include "stage/stage_cat.h"
 #include "stage/ui.h"
 
 namespace bc {
@@ -22,7 +23,7 @@ StageContainer::StageContainer(StageDef def) : StageClip("StageContainer", 2), d
     field("stflag", &stflag);
     std::string caption = def_.title;
     if (caption.empty()) caption = def_.number == 0 ? "Tutorial" : "Stage " + std::to_string(def_.number);
-    place<StageIntroClip>(1, 1, "", caption);
+    place<StageIntroClip>(1, 1, "", caption, stageCat(def_.number));
 
     const StageDef& d = def_;
     if (d.scene) place(2, 2, d.scene, "bg");
@@ -35,7 +36,7 @@ StageContainer::StageContainer(StageDef def) : StageClip("StageContainer", 2), d
     place<ItemWindow>(2, 2, "itWin");
     int n = d.number;
     place(2, 2, d.clearPanel ? d.clearPanel : ClipFactory([n] { return make<ClearPanel>(n); }), "sc");
-    place<FailureBoard>(2, 2, "gover");
+    place<FailureBoard>(2, 2, "gover", stageCat(n));
 
     script(1, [this] {
         stop();
@@ -117,10 +118,10 @@ void StageContainer::forgetLostTouch(int id) {
 
 // ---- intro ----
 
-StageIntroClip::StageIntroClip(std::string caption) : StageClip("StageIntroClip", 30) {
+StageIntroClip::StageIntroClip(std::string caption, int cat) : StageClip("StageIntroClip", 30) {
     always([] { return picClip("IntroBack", "assets/stage/intro_bg.svg", {0, 0, kSceneW, kSceneH}); })
         .key(1, 0, 0, 1, 0, 1).key(22, 0, 0, 1, 0, 1).key(30, 0, 0, 1, 0, 0);
-    always([] { return picClip("IntroBox", "assets/common/catbox_idle.svg", {-150, -290, 300, 300}); })
+    always([cat] { return picClip("IntroBox", catBoxPicture(cat, "idle"), {-150, -290, 300, 300}); })
         .key(1, 360, 300, 1, 0, 1).key(9, 360, 1050, 1, 0, 1, true).key(12, 360, 1010, 1, 0, 1, true)
         .key(15, 360, 1050, 1, 0, 1).key(22, 360, 1050, 1, 0, 1).key(30, 360, 1050, 1.1f, 0, 0);
     always([caption] {

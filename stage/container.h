@@ -51,7 +51,7 @@ private:
 // 30 frames on the container's frame 1; at frame 30 it stops and sends the container to frame 2.
 class StageIntroClip : public StageClip {
 public:
-    explicit StageIntroClip(std::string caption = "");
+    explicit StageIntroClip(std::string caption = "", int cat = 0);
 };
 
 // `botmb`: frames 1 (play) and 2 (try over), each stops.

@@ -91,6 +91,7 @@ public:
     FailureTrigger& catAsideAt(int frame);   // dBox to 5 at this frame instead of at actFrame
     FailureTrigger& noCatBox();              // leaves the cat box alone
     FailureTrigger& onAct(std::function<void()> fn);  // more scene moves at actFrame, before Reset
+    int boardFrame() const { return board_; }  // the failure picture it shows
 
     SceneRoot* parentObject = nullptr;
 

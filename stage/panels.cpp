@@ -7,6 +7,7 @@
 #include "shell/save_store.h"
 #include "stage/container.h"
 #include "stage/scene_root.h"
+#include "stage/stage_cat.h"
 #include "stage/ui.h"
 
 namespace bc {
@@ -168,9 +169,9 @@ ClearPanel::ClearPanel(int stage) : StageClip(stage == 0 ? "TutorialClearPanel" 
     picture("assets/stage/clear_card.svg", {40, 150, 640, 1010}, 2, 2);
     text("title", stage_ == 0 ? "Well done!" : "Stage clear!", {60, 196, 600, 90}, TextStyle{56, kOutline, 0}, 2, 2);
     text("sub", "The cat is full and happy.", {80, 690, 560, 60}, TextStyle{32, kOutline, 0}, 2, 2);
-    place(2, 2, [] {
+    place(2, 2, [cat = stageCat(stage)] {
         auto c = make<Clip>("ClearCat");
-        c->picture("assets/common/catbox_happy.svg", {-170, -170, 340, 340}).hit = false;
+        c->picture(catBoxPicture(cat, "happy"), {-170, -170, 340, 340}).hit = false;
         return std::static_pointer_cast<Clip>(c);
     }, "instMc").at(360, 490);
     std::string next = stage_ == 0 ? "Stage 1" : stage_ >= 25 ? "Home" : "Next stage";
@@ -355,9 +356,11 @@ StageMenu::StageMenu() : StageClip("StageMenu", 2) {
                        std::string("Restart")), "reBtn").at(360, 630);
     place(2, 2, button("MenuHomeButton", ButtonStyle::Cream, 460.f, 100.f, std::string("assets/stage/icon_home.svg"),
                        std::string("Home")), "home").at(360, 760);
-    place(2, 2, [] {
+    place(2, 2, [this] {
+        // the cat of the stage the menu opens over
+        auto* g = parent() ? dynamic_cast<StageContainer*>(parent()->child("game")) : nullptr;
         auto c = make<Clip>("MenuCat");
-        c->picture("assets/common/catbox_idle.svg", {-110, -110, 220, 220}).hit = false;
+        c->picture(catBoxPicture(g ? stageCat(g->def().number) : 0, "idle"), {-110, -110, 220, 220}).hit = false;
         return std::static_pointer_cast<Clip>(c);
     }).at(360, 960);
     script(1, [this] {

@@ -205,7 +205,7 @@ struct Stage1Scene : SceneRoot {
     Stage1Scene() : SceneRoot("Stage1Scene") {
         picture(kArt + "bg.svg", {0, 0, 1970, 1280}).hit = false;
         // view 1
-        put<CatBox>("dBox", ClipFactory([] { return make<CatUnlockClip>(1); })).at(260, 730).scale(1.3f);
+        put<CatBox>("dBox", 1, ClipFactory([] { return make<CatUnlockClip>(1); })).at(260, 730).scale(1.3f);
         put<DropArea>("hMc", Rect{-170, -190, 340, 330}).at(260, 730);
         put<Stage1Trap>("").at(540, 900);
         // view 2

@@ -230,7 +230,7 @@ struct Stage2Bucket : Clip {
 void layout(Stage2Scene& s) {
     s.picture(kArt + "bg.svg", {0, 0, 1970, 1280}).hit = false;
     // view 1
-    s.put<CatBox>("dBox", ClipFactory([] { return make<CatUnlockClip>(2); })).at(260, 730).scale(1.3f);
+    s.put<CatBox>("dBox", 2, ClipFactory([] { return make<CatUnlockClip>(2); })).at(260, 730).scale(1.3f);
     s.put<DropArea>("hMc", Rect{-170, -190, 340, 330}).at(260, 730);
     s.put<Stage2Bucket>("").at(520, 950);
     // view 2

@@ -153,7 +153,7 @@ struct Stage3Scene : SceneRoot {
     Stage3Scene() : SceneRoot("Stage3Scene") {
         picture(kArt + "bg.svg", {0, 0, 1970, 1280}).hit = false;
         // view 1
-        put<CatBox>("dBox", ClipFactory([] { return make<CatUnlockClip>(3); })).at(280, 730).scale(1.3f);
+        put<CatBox>("dBox", 3, ClipFactory([] { return make<CatUnlockClip>(3); })).at(280, 730).scale(1.3f);
         put<DropArea>("hMc", Rect{-170, -190, 340, 330}).at(280, 730);
         put<Stage3KatyaProp>("").at(550, 930);
         // view 2

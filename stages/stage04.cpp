@@ -191,7 +191,7 @@ Stage4Scene::Stage4Scene() : SceneRoot("Stage4Scene") {
     flag("aflag", &aflag);
     picture(kArt + "bg.svg", {0, 0, 1970, 1280}).hit = false;
     // view 1
-    put<CatBox>("dBox", ClipFactory([] { return make<CatUnlockClip>(4); })).at(260, 730).scale(1.3f);
+    put<CatBox>("dBox", 4, ClipFactory([] { return make<CatUnlockClip>(4); })).at(260, 730).scale(1.3f);
     put<DropArea>("hMc", Rect{-170, -190, 340, 330}).at(260, 730);
     put<Stage4Item78Pickup>("").at(530, 960);
     // view 2

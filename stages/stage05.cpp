@@ -180,7 +180,7 @@ struct Stage5Scene : SceneRoot {
     Stage5Scene() : SceneRoot("Stage5Scene") {
         picture(kArt + "bg.svg", {0, 0, 1970, 1280}).hit = false;
         // view 1
-        put<CatBox>("dBox", ClipFactory([] { return make<CatUnlockClip>(5); })).at(250, 730).scale(1.3f);
+        put<CatBox>("dBox", 5, ClipFactory([] { return make<CatUnlockClip>(5); })).at(250, 730).scale(1.3f);
         put<DropArea>("hMc", Rect{-170, -190, 340, 330}).at(250, 730);
         put<Stage5ThreeTapProp>("").at(525, 930);
         // view 2

@@ -113,7 +113,7 @@ struct Stage6Scene : SceneRoot {
     Stage6Scene() : SceneRoot("Stage6Scene") {
         picture(kArt + "bg.svg", {0, 0, 1970, 1280}).hit = false;
         // view 1
-        put<CatBox>("dBox", ClipFactory([] { return make<CatUnlockClip>(6); })).at(280, 730).scale(1.3f);
+        put<CatBox>("dBox", 6, ClipFactory([] { return make<CatUnlockClip>(6); })).at(280, 730).scale(1.3f);
         put<DropArea>("hMc", Rect{-170, -190, 340, 330}).at(280, 730);
         // view 2: the window, the shutter in front, the sign over the rolled-up shutter
         put<Stage6Shop>("fMc").at(1000, 760);

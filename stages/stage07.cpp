@@ -184,7 +184,7 @@ struct Stage7Scene : SceneRoot {
         flag("aflag", &aflag);
         picture(kArt + "bg.svg", {0, 0, 1970, 1280}).hit = false;
         // view 1
-        put<CatBox>("dBox", ClipFactory([] { return make<CatUnlockClip>(7); })).at(250, 730).scale(1.3f);
+        put<CatBox>("dBox", 7, ClipFactory([] { return make<CatUnlockClip>(7); })).at(250, 730).scale(1.3f);
         put<DropArea>("hMc", Rect{-170, -190, 340, 330}).at(250, 730);
         // view 2
         put<Stage7GearPanel>("anaMc").at(930, 470).scale(0.85f);

@@ -201,7 +201,7 @@ struct Stage8Scene : SceneRoot {
     Stage8Scene() : SceneRoot("Stage8Scene") {
         picture(kArt + "bg.svg", {0, 0, 1970, 1280}).hit = false;
         // view 1
-        put<CatBox>("dBox", ClipFactory([] { return make<CatUnlockClip>(8); })).at(240, 760).scale(1.3f);
+        put<CatBox>("dBox", 8, ClipFactory([] { return make<CatUnlockClip>(8); })).at(240, 760).scale(1.3f);
         put<DropArea>("hMc", Rect{-170, -190, 340, 330}).at(240, 760);
         put<Stage8Toadstool>("kino").at(520, 960);
         put<Stage8Item79Pickup>("").at(500, 590);

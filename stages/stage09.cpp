@@ -190,7 +190,7 @@ Stage9Scene::Stage9Scene() : SceneRoot("Stage9Scene") {
     field("itemB", &itemB);
     picture(kArt + "bg.svg", {0, 0, 1970, 1280}).hit = false;
     // view 1
-    put<CatBox>("dBox", ClipFactory([] { return make<CatUnlockClip>(9); })).at(250, 730).scale(1.3f);
+    put<CatBox>("dBox", 9, ClipFactory([] { return make<CatUnlockClip>(9); })).at(250, 730).scale(1.3f);
     put<DropArea>("hMc", Rect{-170, -190, 340, 330}).at(250, 730);
     put<Stage9Stall>("").at(520, 960);
     // view 2

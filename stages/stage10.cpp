@@ -156,7 +156,7 @@ struct Stage10VendingMachine : StageClip {
 void layout(Stage2Scene& s) {
     s.picture(kArt + "bg.svg", {0, 0, 1970, 1280}).hit = false;
     // view 1
-    s.put<CatBox>("dBox", ClipFactory([] { return make<CatUnlockClip>(10); })).at(260, 730).scale(1.3f);
+    s.put<CatBox>("dBox", 10, ClipFactory([] { return make<CatUnlockClip>(10); })).at(260, 730).scale(1.3f);
     s.put<DropArea>("hMc", Rect{-170, -190, 340, 330}).at(260, 730);
     s.put<Stage10Item19Pickup>("").at(465, 780);
     // view 2

@@ -142,7 +142,7 @@ struct Stage11Scene : SceneRoot {
         flag("aflag", &aflag);
         picture(kArt + "bg.svg", {0, 0, 1970, 1280}).hit = false;
         // view 1
-        put<CatBox>("dBox", ClipFactory([] { return make<CatUnlockClip>(11); })).at(240, 760).scale(1.3f);
+        put<CatBox>("dBox", 11, ClipFactory([] { return make<CatUnlockClip>(11); })).at(240, 760).scale(1.3f);
         put<DropArea>("hMc", Rect{-170, -190, 340, 330}).at(240, 760);
         put<Stage11Item26Pickup>("").at(520, 630);
         put<Loop>("", kArt + "gull.svg", Rect{-50, -30, 100, 60}, 60, keyAt(380, 200, 1, -6), keyAt(460, 170, 1, 6));

@@ -246,7 +246,7 @@ struct Stage12Scene : SceneRoot {
         flag("m3flag", &m3flag);
         picture(kArt + "bg.svg", {0, 0, 1970, 1280}).hit = false;
         // view 1
-        put<CatBox>("dBox", ClipFactory([] { return make<CatUnlockClip>(12); })).at(240, 760).scale(1.3f);
+        put<CatBox>("dBox", 12, ClipFactory([] { return make<CatUnlockClip>(12); })).at(240, 760).scale(1.3f);
         put<DropArea>("hMc", Rect{-170, -190, 340, 330}).at(240, 760);
         put<Stage12Campfire>("").at(530, 930);
         put<DropArea>("khMc", Rect{-75, -110, 150, 150}).at(530, 930);

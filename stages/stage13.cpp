@@ -88,7 +88,7 @@ struct Stage13CatBoxPickup : TimedPickup {
 };
 
 struct Stage13CatBox : CatBox {
-    Stage13CatBox() : CatBox(ClipFactory([] { return make<CatUnlockClip>(13); })) {
+    Stage13CatBox() : CatBox(13, ClipFactory([] { return make<CatUnlockClip>(13); })) {
         placeOn(6, [] { return make<Stage13CatBoxPickup>(); });
     }
 };

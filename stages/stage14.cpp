@@ -259,7 +259,7 @@ struct Stage14Scene : SceneRoot {
         picture(kArt + "bg.svg", {0, 0, 1970, 1280}).hit = false;
         // view 1
         put<Stage14Lights>("raiMc").at(330, 300);
-        put<CatBox>("dBox", ClipFactory([] { return make<CatUnlockClip>(14); })).at(240, 760).scale(1.3f);
+        put<CatBox>("dBox", 14, ClipFactory([] { return make<CatUnlockClip>(14); })).at(240, 760).scale(1.3f);
         put<DropArea>("hMc", Rect{-170, -190, 340, 330}).at(240, 760);
         put<Stage14Snowman>("").at(525, 930);
         // view 2

@@ -129,7 +129,7 @@ struct Stage15Scene : SceneRoot {
     Stage15Scene() : SceneRoot("Stage15Scene") {
         flag("tflag", &tflag);
         picture(kArt + "bg.svg", {0, 0, 1970, 1280}).hit = false;
-        put<CatBox>("dBox", ClipFactory([] { return make<CatUnlockClip>(15); })).at(260, 730).scale(1.3f);
+        put<CatBox>("dBox", 15, ClipFactory([] { return make<CatUnlockClip>(15); })).at(260, 730).scale(1.3f);
         put<DropArea>("hMc", Rect{-170, -190, 340, 330}).at(260, 730);
         put<Stage15Tree>("ki3Mc").at(kTreeX, kTreeY);
         for (int i = 0; i < 10; ++i)

@@ -181,7 +181,7 @@ struct Stage16Scene : SceneRoot {
         flag("bflag", &bflag);
         picture(kArt + "bg.svg", {0, 0, 1970, 1280}).hit = false;
         // view 1
-        put<CatBox>("dBox", ClipFactory([] { return make<CatUnlockClip>(16); })).at(240, 730).scale(1.3f);
+        put<CatBox>("dBox", 16, ClipFactory([] { return make<CatUnlockClip>(16); })).at(240, 730).scale(1.3f);
         put<DropArea>("hMc", Rect{-170, -190, 340, 330}).at(240, 730);
         put<Stage16Lantern>("khMc").at(520, 330);
         // view 2

@@ -228,7 +228,7 @@ struct Stage17CatBoxFailureClip : StageClip {
 };
 
 struct Stage17CatBox : CatBox {
-    Stage17CatBox() : CatBox(ClipFactory([] { return make<CatUnlockClip>(17); })) {
+    Stage17CatBox() : CatBox(17, ClipFactory([] { return make<CatUnlockClip>(17); })) {
         placeOn(8, [] { return make<Stage17CatBoxFailureClip>(); });
     }
 };

@@ -201,7 +201,7 @@ struct Stage18Scene : SceneRoot {
         flag("tflag", &tflag);
         picture(kArt + "bg.svg", {0, 0, 1970, 1280}).hit = false;
         // view 1
-        put<CatBox>("dBox", ClipFactory([] { return make<CatUnlockClip>(18); })).at(260, 730).scale(1.3f);
+        put<CatBox>("dBox", 18, ClipFactory([] { return make<CatUnlockClip>(18); })).at(260, 730).scale(1.3f);
         put<DropArea>("hMc", Rect{-170, -190, 340, 330}).at(260, 730);
         put<Stage18Lantern>("lamp1").at(520, 330);
         // view 2

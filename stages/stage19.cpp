@@ -183,7 +183,7 @@ struct Stage19Scene : SceneRoot {
         flag("amiflag", &amiflag);
         picture(kArt + "bg.svg", {0, 0, 1970, 1280}).hit = false;
         // view 1
-        put<CatBox>("dBox", ClipFactory([] { return make<CatUnlockClip>(19); })).at(240, 730).scale(1.3f);
+        put<CatBox>("dBox", 19, ClipFactory([] { return make<CatUnlockClip>(19); })).at(240, 730).scale(1.3f);
         put<DropArea>("hMc", Rect{-170, -190, 340, 330}).at(240, 730);
         put<Stage19Pulley>("").at(520, 960);
         // view 2

@@ -276,7 +276,7 @@ struct Stage20Scene : SceneRoot {
         flag("eflag", &eflag);
         picture(kArt + "bg.svg", {0, 0, 1970, 1280}).hit = false;
         // view 1
-        put<CatBox>("dBox", ClipFactory([] { return make<CatUnlockClip>(20); })).at(260, 730).scale(1.3f);
+        put<CatBox>("dBox", 20, ClipFactory([] { return make<CatUnlockClip>(20); })).at(260, 730).scale(1.3f);
         put<DropArea>("hMc", Rect{-170, -190, 340, 330}).at(260, 730);
         put<Stage20Bag>("").at(530, 950);
         // view 2

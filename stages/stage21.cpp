@@ -204,7 +204,7 @@ struct Stage21Scene : SceneRoot {
     Stage21Scene() : SceneRoot("Stage21Scene") {
         picture(kArt + "bg.svg", {0, 0, 1970, 1280}).hit = false;
         // view 1
-        put<CatBox>("dBox", ClipFactory([] { return make<CatUnlockClip>(21); })).at(260, 730).scale(1.3f);
+        put<CatBox>("dBox", 21, ClipFactory([] { return make<CatUnlockClip>(21); })).at(260, 730).scale(1.3f);
         put<DropArea>("hMc", Rect{-170, -190, 340, 330}).at(260, 730);
         put<Stage21Item48Pickup>("").at(530, 880);
         // view 2

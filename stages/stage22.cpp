@@ -194,7 +194,7 @@ struct Stage22Scene : SceneRoot {
     Stage22Scene() : SceneRoot("Stage22Scene") {
         picture(kArt + "bg.svg", {0, 0, 1970, 1280}).hit = false;
         // view 1
-        put<CatBox>("dBox", ClipFactory([] { return make<CatUnlockClip>(22); })).at(240, 720).scale(1.3f);
+        put<CatBox>("dBox", 22, ClipFactory([] { return make<CatUnlockClip>(22); })).at(240, 720).scale(1.3f);
         put<DropArea>("hMc", Rect{-170, -190, 340, 330}).at(240, 720);
         put<Stage22Bench>("").at(470, 960);
         // view 2

@@ -174,7 +174,7 @@ struct Stage23Decor : StageClip {
 
 // The cat box, with the bib on frame 7.
 struct Stage23CatBox : CatBox {
-    Stage23CatBox() : CatBox(ClipFactory([] { return make<CatUnlockClip>(23); })) {
+    Stage23CatBox() : CatBox(23, ClipFactory([] { return make<CatUnlockClip>(23); })) {
         placeOn(7, [] { return make<Sprite>(kArt + "bib_worn.svg", Rect{-60, -112, 120, 80}); });
     }
 };

@@ -267,7 +267,7 @@ struct Stage24Scene : SceneRoot {
         flag("flag", &flagValue);
         picture(kArt + "bg.svg", {0, 0, 1970, 1280}).hit = false;
         // view 1
-        put<CatBox>("dBox", ClipFactory([] { return make<CatUnlockClip>(24); })).at(240, 720).scale(1.3f);
+        put<CatBox>("dBox", 24, ClipFactory([] { return make<CatUnlockClip>(24); })).at(240, 720).scale(1.3f);
         put<DropArea>("hMc", Rect{-170, -190, 340, 330}).at(240, 720);
         put<Stage24Bucket>("").at(480, 960);
         // view 2

@@ -389,7 +389,7 @@ class Cat:
         return left, right
 
     def muzzle_color(self):
-        if self.pattern == "tuxedo":
+        if self.pattern in ("tuxedo", "socks"):
             return self.second
         if self.base.lower() in ("#fffaf2",):
             return "#fff6ea"

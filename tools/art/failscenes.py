@@ -1,9 +1,11 @@
-"""The 24 failure pictures (frames 2..25 of the failure board), 600 x 520 each."""
+"""The 24 failure pictures (frames 2..25 of the failure board), 600 x 520 each, drawn with any of the
+cats: `scenes(n)` puts cat n (cats.py; 0 is the tutorial's and stage 25's cat) into every scene."""
 
 import math
 import random
 
 import catart as A
+import cats as K
 from catart import OUT, PALETTE as P
 
 W, H = 600, 520
@@ -326,15 +328,32 @@ def burst(x, y, r0, r1, n=7, start=-60, spread=120, color=OUT, sw=5):
     return "".join(o)
 
 
-def rump(x, y):
-    """The back end of an orange tabby dashing out at the right edge."""
-    base, stripe = A.COATS["orange"], A.COAT_SECONDARY["orange"]
-    o = [A.tube("M-30,-30 C-60,-80 -20,-120 -60,-150 C-80,-164 -70,-180 -56,-176", base, 26, 5, stripe)]
-    o.append(A.ellipse(30, 30, 26, 14, fill=base, sw=5, transform="rotate(-30 30 30)"))
-    o.append(A.ellipse(-40, 26, 24, 13, fill=base, sw=5, transform="rotate(-50 -40 26)"))
+def tail_color(cat):
+    """Colour and rings of a cat's tail."""
+    if cat.pattern == "point":
+        return cat.second, None
+    if cat.pattern == "calico":
+        return cat.third, None
+    return cat.base, cat.second if cat.pattern == "tabby" else None
+
+
+def rump(cat, x, y):
+    """The back end of the cat dashing out at the right edge."""
+    base = cat.base
+    tail, rings = tail_color(cat)
+    feet = cat.paw_color()
+    o = [A.tube("M-30,-30 C-60,-80 -20,-120 -60,-150 C-80,-164 -70,-180 -56,-176", tail, 26, 5, rings)]
+    o.append(A.ellipse(30, 30, 26, 14, fill=feet, sw=5, transform="rotate(-30 30 30)"))
+    o.append(A.ellipse(-40, 26, 24, 13, fill=feet, sw=5, transform="rotate(-50 -40 26)"))
     o.append(A.ellipse(0, 0, 56, 46, fill=base, sw=6))
-    for d in ("M-40,-26 Q-30,-20 -28,-8", "M-52,-4 Q-40,0 -36,12"):
-        o.append(A.path(d, stroke=stripe, sw=5))
+    if cat.pattern == "tabby":
+        for d in ("M-40,-26 Q-30,-20 -28,-8", "M-52,-4 Q-40,0 -36,12"):
+            o.append(A.path(d, stroke=cat.second, sw=5))
+    elif cat.pattern in ("patches", "calico"):
+        o.append(A.ellipse(-18, 6, 24, 20, fill=cat.second, stroke=None))
+        if cat.pattern == "calico":
+            o.append(A.ellipse(24, -14, 16, 13, fill=cat.third, stroke=None))
+    o.append(A.ellipse(0, 0, 56, 46, sw=6))
     o.append(A.ellipse(-24, -24, 12, 6, fill=A.light(base, 0.45), stroke=None, transform="rotate(-40 -24 -24)"))
     return A.group(o, x, y)
 
@@ -345,16 +364,18 @@ def paw_steps(points, color):
 
 # ---------------------------------------------------------------- the pictures
 
-def scenes():
-    """{frame number: (one-line description, svg text)}"""
-    C = A.Cat
+def scenes(n=0):
+    """{frame number: (one-line description, svg text)} with cat n in every scene."""
+    def C(**kw):
+        return K.cat(n, **kw)
+
     s = {}
 
     # cat at (300,192) scale .95: head centre (300,192), mouth about (300,222)
     s[2] = scene(
         "spits out a bitter leaf, tongue out in disgust",
         bg(BLOB_GREEN, GRASS),
-        sitting(C("cream", pattern="plain", eye="green", expression="disgusted"), 270, flip=True),
+        sitting(C(expression="disgusted"), 270, flip=True),
         A.leaf(446, 200, 1.4, 70), A.motion_lines(350, 226, 40, 3, 14, -8, OUT, 3.5),
         A.drop(414, 244, 0.7, rotate=110), A.drop(470, 160, 0.6, rotate=70), A.drop(400, 180, 0.5, rotate=60),
         A.leaf(110, 390, 1.0, -40), A.leaf(136, 384, 0.8, 20))
@@ -365,7 +386,7 @@ def scenes():
         puddle(300, 408, 170, 24),
         water_stream([(214, 46), (262, 70), (300, 100)], 40),
         bucket(170, 50, 1.0, 125),
-        sitting(C("grey", pattern="tabby", eye="amber", expression="sad", wet=True, extras=("gloom",)),
+        sitting(C(expression="sad", wet=True, extras=("gloom",)),
                 shadow=False),
         A.drop(200, 130, 1.2, rotate=200), A.drop(410, 110, 1.3, rotate=160), A.drop(170, 210, 0.9, rotate=220),
         A.drop(440, 200, 1.0, rotate=150), A.drop(380, 70, 0.9, rotate=140))
@@ -373,7 +394,7 @@ def scenes():
     s[4] = scene(
         "tummy ache after eating a strange mushroom",
         bg(BLOB_GREEN, GRASS),
-        sitting(C("brown", pattern="patches", eye="green", expression="sick"), arms="tummy"),
+        sitting(C(expression="sick"), arms="tummy"),
         A.polyline(A.spiral_points(300, 340, 16, 2.0, 30), stroke="#a9803f", sw=3),
         mushroom(470, 400, 1.0), A.group(mushroom(0, 0, 0.6, "#c9a0e0"), 120, 404))
 
@@ -384,20 +405,20 @@ def scenes():
         A.path("M150,300 Q130,200 200,140", stroke="#d8c08e", sw=6),
         A.path("M450,300 Q470,200 400,140", stroke="#d8c08e", sw=6),
         A.path("M160,360 Q300,440 440,360", stroke="#d8c08e", sw=6, stroke_dasharray="20 16"),
-        sitting(C("white", pattern="patches", eye="blue", expression="dizzy"), rotate=-10, shadow=False),
+        sitting(C(expression="dizzy"), rotate=-10, shadow=False),
         A.star(120, 130, 14), A.star(486, 240, 12), A.star(470, 100, 10))
 
     s[6] = scene(
         "hisses with fur on end at a beetle",
         bg(BLOB_PINK),
-        sitting(C("black", pattern="tuxedo", eye="amber", expression="angry", frizz=True), 260, 192),
+        sitting(C(expression="angry", frizz=True), 260, 192),
         beetle(480, 370, 1.0, -15),
         A.motion_lines(420, 300, 26, 3, 12, 200, OUT, 3.5))
 
     s[7] = scene(
         "burns its tongue on a hot bowl of soup",
         bg(BLOB_PINK),
-        sitting(C("silver", pattern="tabby", eye="green", expression="burnt"), 250, 192),
+        sitting(C(expression="burnt"), 250, 192),
         A.bowl(450, 380, 1.0, P["coral"], "#f0a050"), A.steam(450, 330, 1.0),
         A.path("M340,150 L352,140 L348,160 L362,150", stroke="#e5564b", sw=4),
         A.path("M150,150 L138,140 L142,160 L128,150", stroke="#e5564b", sw=4))
@@ -405,7 +426,7 @@ def scenes():
     s[8] = scene(
         "sneezes at a cloud of pepper",
         bg(BLOB_GREY),
-        sitting(C("cream", pattern="point", eye="blue", expression="sneeze"), 230, 196, rotate=-8),
+        sitting(C(expression="sneeze"), 230, 196, rotate=-8),
         dots_cloud(350, 220, 70, 46, 46, 8),
         burst(234, 232, 80, 110, 7, -40, 80, OUT, 4),
         shaker(470, 340, 1.0, -50),
@@ -414,7 +435,7 @@ def scenes():
     s[9] = scene(
         "tangled up in a ball of string",
         bg(BLOB_YELLOW),
-        sitting(C("grey", pattern="socks", eye="green", expression="scared", extras=("sweat",)), 270, 192),
+        sitting(C(expression="scared", extras=("sweat",)), 270, 192),
         string("M230,300 C170,320 200,380 280,360 C360,340 380,290 300,280 C230,270 190,230 250,220"
                " C310,210 360,250 330,300 C310,340 250,420 200,390"),
         string("M180,120 C240,90 340,140 360,200 C380,250 330,360 300,404 C290,420 340,420 420,410"),
@@ -425,7 +446,7 @@ def scenes():
         "knocked flat by a falling apple",
         bg(BLOB_GREEN, GRASS),
         A.ellipse(300, 392, 190, 22, fill=shade_of(GRASS), stroke=None),
-        A.cat_svg(C("orange", pattern="plain", eye="copper", expression="stunned", extras=("stars",)),
+        A.cat_svg(C(expression="stunned", extras=("stars",)),
                   "sit", 250, 330, 0.85, -90, arms="up"),
         A.circle(150, 300, 15, fill="#f6b6a8", sw=4),
         apple(140, 244, 0.9, 20), A.motion_lines(130, 150, 40, 3, 14, 90),
@@ -434,14 +455,13 @@ def scenes():
     s[11] = scene(
         "scared stiff by a snake",
         bg(BLOB_GREEN, GRASS),
-        sitting(C("brown", pattern="tabby", eye="amber", expression="scared", frizz=True,
-                  extras=("sweat", "exclaim")), 220, 192, arms="up"),
+        sitting(C(expression="scared", frizz=True, extras=("sweat", "exclaim")), 220, 192, arms="up"),
         snake(470, 330, 1.0))
 
     s[12] = scene(
         "covered in sticky honey from a tipped pot",
         bg(BLOB_YELLOW),
-        sitting(C("cream", pattern="tabby", eye="hazel", expression="grumpy"), 300, 200),
+        sitting(C(expression="grumpy"), 300, 200),
         honey_drips([(262, 140, 22), (290, 132, 34), (322, 134, 18), (346, 142, 30)]),
         A.path("M240,150 Q300,110 360,150 Q300,136 240,150 Z", fill="#f4b73a", sw=4),
         honey_pot(318, 96, 0.9, 150),
@@ -451,7 +471,7 @@ def scenes():
     s[13] = scene(
         "stung on the nose by a bee",
         bg(BLOB_SKY),
-        sitting(C("black", pattern="plain", eye="green", expression="crying"), 270, 196),
+        sitting(C(expression="crying"), 270, 196),
         A.circle(270, 205, 12, fill="#f07f72", sw=4), A.circle(266, 201, 3.5, fill="#fbc7bf", stroke=None),
         A.path("M300,190 C360,150 380,220 430,170 C460,140 430,110 470,110", stroke=OUT, sw=3,
                stroke_dasharray="8 10"),
@@ -460,7 +480,7 @@ def scenes():
     s[14] = scene(
         "buried up to the chin in sand, spitting grains",
         bg(BLOB_YELLOW, SAND, 392),
-        A.cat_svg(C("silver", pattern="patches", eye="copper", expression="disgusted", extras=()),
+        A.cat_svg(C(expression="disgusted", extras=()),
                   "head", 300, 250, 1.0),
         sand_pile(300, 420, 230, 120),
         dots_cloud(300, 330, 160, 40, 30, 14, "#c9a76a", 2, 4),
@@ -473,7 +493,7 @@ def scenes():
     s[15] = scene(
         "electric shock: fur frizzed, sparks flying",
         bg(BLOB_YELLOW),
-        sitting(C("white", pattern="plain", eye="blue", expression="shocked", frizz=True), 300, 192, arms="up"),
+        sitting(C(expression="shocked", frizz=True), 300, 192, arms="up"),
         bolt(130, 150, 1.2, -10), bolt(470, 140, 1.1, 15), bolt(110, 320, 0.8, 20), bolt(500, 320, 0.9, -20),
         A.path("M600,380 C520,390 480,410 420,396", stroke=OUT, sw=14),
         A.path("M600,380 C520,390 480,410 420,396", stroke="#6d6f76", sw=8),
@@ -484,7 +504,7 @@ def scenes():
     s[16] = scene(
         "caught in a net",
         bg(BLOB_SKY),
-        sitting(C("orange", pattern="socks", eye="green", expression="sad"), 290, 200),
+        sitting(C(expression="sad"), 290, 200),
         net(290, 270, 170, 160),
         A.ellipse(290, 112, 150, 20, stroke="#a4734a", sw=10),
         A.tube("M420,100 L560,10", "#a4734a", 14, 5))
@@ -494,14 +514,14 @@ def scenes():
         bg(BLOB_GREEN, GRASS, 440),
         branch(-20, 60, 1.0),
         A.motion_lines(210, 120, 50, 3, 22, -100),
-        A.cat_svg(C("grey", pattern="tuxedo", eye="amber", expression="shocked"), "sit", 310, 250, 0.8, 160,
+        A.cat_svg(C(expression="shocked"), "sit", 310, 250, 0.8, 160,
                   arms="up"),
         A.leaf(480, 210, 0.8, 60), A.leaf(140, 300, 0.7, -30), A.leaf(440, 400, 0.6, 10))
 
     s[18] = scene(
         "cries over an empty food bowl",
         bg(BLOB_PINK),
-        sitting(C("white", pattern="calico", eye="amber", expression="crying"), 250, 186),
+        sitting(C(expression="crying"), 250, 186),
         A.bowl(470, 390, 1.1, "#8ecae6"),
         A.path("M440,330 Q470,318 500,330", stroke=shade_of(BLOB_PINK, 0.3), sw=4),
         A.path("M452,308 Q470,300 488,308", stroke=shade_of(BLOB_PINK, 0.3), sw=4))
@@ -510,7 +530,7 @@ def scenes():
         "fell asleep from boredom",
         bg(BLOB_LILAC),
         A.ground_shadow(320, 400, 170, 20, shade_of(FLOOR)),
-        A.cat_svg(C("silver", pattern="point", eye="blue", expression="sleepy", secondary="grey"),
+        A.cat_svg(C(expression="sleepy"),
                   "curl", 250, 300, 0.95),
         A.zzz(400, 180, 1.3),
         moon(120, 110, 36), A.sparkle(200, 70, 9), A.sparkle(480, 80, 11), A.sparkle(540, 160, 7))
@@ -519,14 +539,14 @@ def scenes():
         "frozen solid in a block of ice",
         bg(BLOB_SKY, "#e3f1f8"),
         A.ground_shadow(300, 408, 150, 18, "#c5dfea"),
-        sitting(C("orange", pattern="tabby", eye="green", expression="frozen"), 300, 200, 0.85, shadow=False),
+        sitting(C(expression="frozen"), 300, 200, 0.85, shadow=False),
         ice_block(160, 90, 280, 320),
         snowflake(100, 120, 14), snowflake(500, 100, 12), snowflake(520, 300, 16), snowflake(80, 330, 10))
 
     s[21] = scene(
         "puckers up at a sour lemon",
         bg(BLOB_YELLOW),
-        sitting(C("grey", pattern="plain", eye="copper", expression="sour"), 260, 192, arms="tummy"),
+        sitting(C(expression="sour"), 260, 192, arms="tummy"),
         lemon(450, 370, 1.0, -10), lemon_slice(130, 390, 26),
         A.path("M150,120 Q160,110 170,120 Q180,130 190,120", stroke="#c8c24a", sw=4),
         A.path("M340,100 Q350,90 360,100 Q370,110 380,100", stroke="#c8c24a", sw=4),
@@ -539,7 +559,7 @@ def scenes():
         A.catbox(None, 200, 300, 0.9, empty=True),
         paw_steps([(340, 400), (390, 386), (440, 402), (490, 388)], shade_of(FLOOR, 0.3)),
         A.puff(520, 360, 30, A.PALETTE["cream"]), A.puff(460, 380, 20, A.PALETTE["cream"]),
-        rump(600, 372),
+        rump(C(), 600, 372),
         A.motion_lines(420, 300, 60, 3, 18, 180), A.exclaim(200, 150, 1.2))
 
     s[23] = scene(
@@ -547,9 +567,9 @@ def scenes():
         bg(BLOB_GREEN, GRASS, 372),
         A.ground_shadow(290, 360, 250, 16, shade_of(GRASS)),
         pipe(110, 410, 270, 76),
-        A.group(A.tail_only(A.COATS["brown"]), 110, 262, 0.9, -35),
-        A.cat_svg(C("brown", pattern="socks", eye="hazel", expression="pain"), "head", 462, 262, 0.95, 8),
-        A.paw(420, 334, A.COATS["white"], 4.5, -80), A.paw(424, 196, A.COATS["white"], 4.5, -100),
+        A.group(A.tail_only(*tail_color(C())), 110, 262, 0.9, -35),
+        A.cat_svg(C(expression="pain"), "head", 462, 262, 0.95, 8),
+        A.paw(420, 334, C().paw_color(), 4.5, -80), A.paw(424, 196, C().paw_color(), 4.5, -100),
         A.motion_lines(40, 150, 26, 3, 12, 200, OUT, 3.5))
 
     s[24] = scene(
@@ -558,7 +578,7 @@ def scenes():
         rain(60, 140, 560, 400, 24, 46),
         cloud(190, 80, 1.0), cloud(430, 70, 0.85),
         puddle(300, 410, 180, 24),
-        sitting(C("chocolate", pattern="plain", eye="amber", expression="sad", wet=True), 300, 196, shadow=False))
+        sitting(C(expression="sad", wet=True), 300, 196, shadow=False))
 
     s[25] = scene(
         "scared out of its fur by a barking dog",
@@ -566,7 +586,6 @@ def scenes():
         dog_head(150, 250, 1.15),
         burst(150, 310, 120, 150, 4, -20, 50, OUT, 5),
         A.ground_shadow(440, 410, 80, 10, shade_of(FLOOR)),
-        A.cat_svg(C("cream", pattern="calico", eye="green", expression="shocked", frizz=True,
-                    extras=("sweat", "exclaim")), "sit", 440, 150, 0.8, 10, arms="up"),
+        A.cat_svg(C(expression="shocked", frizz=True, extras=("sweat", "exclaim")), "sit", 440, 150, 0.8, 10, arms="up"),
         A.motion_lines(430, 360, 30, 3, 16, 90, OUT, 3.5))
     return s

@@ -3,7 +3,7 @@
 unlock portrait), the not-found card, the new-badge, the page and screen backgrounds, the
 arrows, the back and close buttons and the page dots. Deterministic; run from anywhere:
     python3 tools/art/make_album_art.py [--out DIR]
-The cats' names and profile lines live in album/cats.cpp, in the same order as CATS below.
+The cats' looks come from cats.py; their names and profile lines live in album/cats.cpp.
 """
 
 import math
@@ -15,45 +15,39 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
 import catart as A  # noqa: E402
+import cats as K  # noqa: E402
 import outdir  # noqa: E402
 
 P = A.PALETTE
 LIP = "#e3c596"
 
-# name, Cat() arguments, page-card expression, profile pose (pose, arms, expression, props)
-CATS = [
-    ("Mikan", dict(coat="orange", pattern="tabby", eye="green"), "hopeful", ("sit", "wave", "happy", "sun")),
-    ("Mochi", dict(coat="white", pattern="plain", eye="blue"), "happy", ("sit", "down", "happy", "hearts")),
-    ("Kuro", dict(coat="black", pattern="plain", eye="amber"), "neutral", ("sit", "tummy", "happy", "notes")),
-    ("Sora", dict(coat="grey", pattern="tabby", eye="blue", look=(0.0, -0.8)), "hopeful",
-     ("sit", "down", "hopeful", "clouds")),
-    ("Kinako", dict(coat="cream", pattern="plain", eye="hazel"), "happy", ("sit", "tummy", "happy", "toast")),
-    ("Hana", dict(coat="white", pattern="calico", eye="green", secondary="orange", tertiary="black"), "happy",
-     ("sit", "wave", "happy", "flowers")),
-    ("Tora", dict(coat="brown", pattern="tabby", eye="amber"), "hopeful", ("sit", "down", "neutral", "stars")),
-    ("Momo", dict(coat="white", pattern="patches", eye="copper", secondary="orange"), "sleepy",
-     ("curl", "down", "sleepy", "zzz")),
-    ("Socks", dict(coat="brown", pattern="socks", eye="green"), "happy", ("sit", "down", "happy", "paws")),
-    ("Biscuit", dict(coat="cream", pattern="tabby", eye="copper"), "happy", ("sit", "tummy", "happy", "hearts")),
-    ("Pepper", dict(coat="silver", pattern="tabby", eye="green"), "neutral", ("sit", "down", "sneeze", "sparkles")),
-    ("Latte", dict(coat="cream", pattern="point", eye="blue"), "hopeful", ("sit", "wave", "happy", "notes")),
-    ("Choco", dict(coat="chocolate", pattern="plain", eye="amber"), "happy", ("sit", "down", "happy", "hearts")),
-    ("Yuki", dict(coat="white", pattern="patches", eye="green", secondary="grey"), "hopeful",
-     ("sit", "down", "hopeful", "snow")),
-    ("Maru", dict(coat="orange", pattern="plain", eye="hazel"), "sleepy", ("curl", "down", "sleepy", "zzz")),
-    ("Tux", dict(coat="black", pattern="tuxedo", eye="green"), "neutral", ("sit", "down", "neutral", "bowl")),
-    ("Kiki", dict(coat="grey", pattern="plain", eye="amber"), "surprised", ("sit", "wave", "surprised", "stars")),
-    ("Nori", dict(coat="black", pattern="patches", eye="hazel"), "neutral", ("sit", "down", "neutral", "question")),
-    ("Pudding", dict(coat="cream", pattern="patches", eye="amber", secondary="orange"), "happy",
-     ("sit", "tummy", "happy", "sparkles")),
-    ("Ginger", dict(coat="orange", pattern="socks", eye="green"), "hopeful", ("sit", "down", "hopeful", "hearts")),
-    ("Luna", dict(coat="silver", pattern="plain", eye="blue", look=(0.0, -0.8)), "hopeful",
-     ("sit", "down", "hopeful", "moon")),
-    ("Azuki", dict(coat="brown", pattern="patches", eye="copper", secondary="chocolate"), "happy",
-     ("sit", "wave", "happy", "bowl")),
-    ("Taro", dict(coat="grey", pattern="socks", eye="hazel"), "sleepy", ("curl", "down", "sleepy", "zzz")),
-    ("Hime", dict(coat="cream", pattern="calico", eye="blue", secondary="orange", tertiary="chocolate"), "happy",
-     ("sit", "wave", "happy", "crown")),
+# Cat n's album showing (its looks are in cats.py): page-card expression, profile pose (pose, arms,
+# expression, props) and where its eyes look.
+SHOW = [
+    ("hopeful", ("sit", "wave", "happy", "sun"), None),
+    ("happy", ("sit", "down", "happy", "hearts"), None),
+    ("neutral", ("sit", "tummy", "happy", "notes"), None),
+    ("hopeful", ("sit", "down", "hopeful", "clouds"), (0.0, -0.8)),
+    ("happy", ("sit", "tummy", "happy", "toast"), None),
+    ("happy", ("sit", "wave", "happy", "flowers"), None),
+    ("hopeful", ("sit", "down", "neutral", "stars"), None),
+    ("sleepy", ("curl", "down", "sleepy", "zzz"), None),
+    ("hopeful", ("sit", "down", "happy", "paws"), None),
+    ("hopeful", ("sit", "tummy", "happy", "hearts"), None),
+    ("neutral", ("sit", "down", "sneeze", "sparkles"), None),
+    ("hopeful", ("sit", "wave", "happy", "notes"), None),
+    ("happy", ("sit", "down", "happy", "hearts"), None),
+    ("hopeful", ("sit", "down", "hopeful", "snow"), None),
+    ("sleepy", ("curl", "down", "sleepy", "zzz"), None),
+    ("neutral", ("sit", "down", "neutral", "bowl"), None),
+    ("surprised", ("sit", "wave", "surprised", "stars"), None),
+    ("neutral", ("sit", "down", "neutral", "question"), None),
+    ("happy", ("sit", "tummy", "happy", "sparkles"), None),
+    ("hopeful", ("sit", "down", "hopeful", "hearts"), None),
+    ("hopeful", ("sit", "down", "hopeful", "moon"), (0.0, -0.8)),
+    ("happy", ("sit", "wave", "happy", "bowl"), None),
+    ("sleepy", ("curl", "down", "sleepy", "zzz"), None),
+    ("hopeful", ("sit", "wave", "happy", "crown"), None),
 ]
 
 TINTS = [A.light(P["sun"], 0.55), A.light(P["leaf"], 0.6), A.light(P["sky"], 0.55), A.light(P["pink"], 0.5),
@@ -61,11 +55,14 @@ TINTS = [A.light(P["sun"], 0.55), A.light(P["leaf"], 0.6), A.light(P["sky"], 0.5
 
 
 def cat_of(n, expression=None, **over):
-    args = dict(CATS[n - 1][1])
+    """Album cat n in its album look; the ending draws its cats with this too."""
+    args = {}
+    if SHOW[n - 1][2]:
+        args["look"] = SHOW[n - 1][2]
     if expression:
         args["expression"] = expression
     args.update(over)
-    return A.Cat(**args)
+    return K.cat(n, **args)
 
 
 # ---------------------------------------------------------------- small pieces
@@ -107,7 +104,7 @@ def card_frame(w, h, fill=None):
 
 def entry_found(n):
     """Page card of a found cat: the cat in its box. 200 x 160."""
-    cat = cat_of(n, CATS[n - 1][2])
+    cat = cat_of(n, SHOW[n - 1][0])
     tint = TINTS[(n - 1) % len(TINTS)]
     body = [card_frame(200, 160),
             A.ellipse(100, 76, 74, 54, fill=tint, stroke=None),
@@ -189,7 +186,7 @@ def crown(x, y, s=1.0):
 
 def profile(n):
     """Big picture on the profile viewer. 500 x 500."""
-    pose, arms, expr, kind = CATS[n - 1][3]
+    pose, arms, expr, kind = SHOW[n - 1][1]
     tint = TINTS[(n - 1) % len(TINTS)]
     cat = cat_of(n, expr)
     body = [A.circle(250, 250, 226, fill=tint, stroke=None),
@@ -311,7 +308,7 @@ def profile_card():
 
 def pictures():
     out = {}
-    for n in range(1, len(CATS) + 1):
+    for n in range(1, K.COUNT + 1):
         out["cat%02d.svg" % n] = entry_found(n)
         out["profile%02d.svg" % n] = profile(n)
         out["face%02d.svg" % n] = face(n)
@@ -331,7 +328,7 @@ def pictures():
 
 
 def main():
-    assert len(CATS) == 24
+    assert len(SHOW) == K.COUNT == 24
     for name, svg in sorted(pictures().items()):
         p = outdir.target("assets", "album", name)
         with open(p, "w", encoding="utf-8", newline="\n") as f:

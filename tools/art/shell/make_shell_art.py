@@ -11,6 +11,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.dirname(HERE))
 
 import catart as A  # noqa: E402
+import cats  # noqa: E402
 import outdir  # noqa: E402
 
 P = A.PALETTE
@@ -85,9 +86,8 @@ def write(name, w, h, body, background=None):
 # ---------------------------------------------------------------- pictures
 
 def stage_cat(**kw):
-    args = dict(coat="orange", pattern="tabby", eye="green")
-    args.update(kw)
-    return A.Cat(**args)
+    """The tutorial's cat, the one the start-up and home screens show."""
+    return cats.cat(0, **kw)
 
 
 def boot():
@@ -221,11 +221,11 @@ def intro():
     o.append(A.ground_shadow(430, 985, 160, 16))
     write("intro_bg.svg", 720, 1280, o)
 
-    cat = A.Cat(coat="orange", pattern="tabby", eye="green", expression="hopeful", look=(0.6, 0.0))
+    cat = stage_cat(expression="hopeful", look=(0.6, 0.0))
     write("intro_cat.svg", 220, 280, A.cat_svg(cat, "sit", 110, 260 - 214 * 0.8, 0.8))
     write("intro_box_back.svg", 300, 300, A.box_back(150, 150))
     write("intro_box_front.svg", 300, 300, A.box_front(150, 150))
-    happy = A.Cat(coat="orange", pattern="tabby", eye="green", expression="happy")
+    happy = stage_cat(expression="happy")
     write("intro_cat_box.svg", 300, 330, A.catbox(happy, 150, 180, 1.0))
     t = []
     d = ("M-80,20 C-110,18 -108,-26 -76,-28 C-76,-62 -30,-74 -8,-50 C8,-80 62,-74 66,-40 "

@@ -2,6 +2,7 @@
 the melon, the pinwheel, and the items 68 (rice ball) and 69 (ladder)."""
 
 from kit import *  # noqa: F401,F403
+import cats  # noqa: E402
 
 D = "assets/stages/st05/"
 LEMON = "#f7d94c"
@@ -146,14 +147,14 @@ def ladder_hung():
 
 
 def cat_climb():
-    """The cat climbing, seen from behind-ish: 140 x 140, feet at (70, 110)."""
-    cat = A.Cat(coat="orange", pattern="tabby", eye="green", expression="happy")
+    """The stage's cat (album cat 5) climbing, seen from behind-ish: 140 x 140, feet at (70, 110)."""
+    cat = cats.cat(5, expression="happy")
     return document(140, 140, [A.cat_svg(cat, "sit", 70, 66, 0.5, arms="up")])
 
 
 def cat_carry():
     """Coming down with the bundle: 140 x 180, feet at (70, 150)."""
-    cat = A.Cat(coat="orange", pattern="tabby", eye="green", expression="happy", extras=("blush",))
+    cat = cats.cat(5, expression="happy", extras=("blush",))
     body = A.cat_svg(cat, "sit", 70, 106, 0.5, arms="up")
     bnd = group(line(0, -20, 0, 0, stroke=OUT, sw=4)
                 + path("M-34,20 C-34,0 34,0 34,20 C36,46 -36,46 -34,20 Z", fill="#6fa8dc", stroke=OUT, sw=4), 70, 30)

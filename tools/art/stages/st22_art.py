@@ -2,6 +2,7 @@
 old oak, and the items soap, apple and fish snack."""
 
 from kit import *  # noqa: F401,F403
+import cats  # noqa: E402
 
 D = "assets/stages/st22/"
 FUR = "#c9773f"
@@ -159,8 +160,8 @@ def apple_tree():
 
 
 def cat_climb():
-    """The stage cat scrambling up, paws raised; 140 x 160, middle at (70, 90)."""
-    cat = A.Cat(coat="orange", pattern="tabby", eye="green", expression="surprised")
+    """The stage's cat (album cat 22) scrambling up, paws raised; 140 x 160, middle at (70, 90)."""
+    cat = cats.cat(22, expression="surprised")
     return document(140, 160, [A.cat_svg(cat, "sit", 70, 68, 0.42, arms="up"),
                                A.motion_lines(18, 120, 16, 3, 9, 90, OUT, 3)])
 

@@ -3,6 +3,7 @@ by the drain pipe, the cow, the hay bale, the picnic blanket, and the items stic
 peach and the full basket."""
 
 from kit import *  # noqa: F401,F403
+import cats  # noqa: E402
 
 D = "assets/stages/st25/"
 PEACH = "#f7a48b"
@@ -227,7 +228,7 @@ def pow_pic():
 
 
 def cat_dash():
-    cat = A.Cat(coat="orange", pattern="tabby", eye="green", expression="surprised")
+    cat = cats.cat(0, expression="surprised")  # the picnic's own cat
     return document(160, 130, [A.cat_svg(cat, "sit", 86, 50, 0.36, arms="up"),
                                A.motion_lines(40, 70, 26, 3, 12, 180, OUT, 3.5)])
 
