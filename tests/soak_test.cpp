@@ -101,6 +101,7 @@ struct SoakGame {
     Snapshot progressSeen;
     Try try_;
     int outcomes = 0;  // in every try so far
+    uint64_t checked = 0;  // ticks looked at, the scripted ones too
 
     SoakGame() {
         dir = std::filesystem::temp_directory_path() / ("bc-soak-" + std::to_string(::getpid()));
@@ -150,9 +151,10 @@ struct SoakGame {
 };
 
 void SoakGame::check() {
+    ++checked;
     if (!fault.empty() || !root()) return;
     auto fail = [&](const std::string& why) {
-        fault = "tick " + std::to_string(ticks) + " on \"" + label() + "\": " + why +
+        fault = "tick " + std::to_string(checked) + " on \"" + label() + "\": " + why +
                 (std::getenv("SOAK_DUMP") ? "\n" + dumpTree(root()) : "");
     };
     // Saved progress only ever grows.
@@ -566,15 +568,22 @@ INSTANTIATE_TEST_SUITE_P(Screens, Soak, ::testing::ValuesIn(allLabels()),
 
 constexpr int kRoadTicks = 1200;
 
-std::string playDir() { return BOXCATS_SOURCE_DIR "/tests/play/stages/"; }
+std::string playDir() { return BOXCATS_SOURCE_DIR "/tests/play/"; }
 
+// Each stage's clear and failure scripts, and the review scripts in which two endings race.
+// Named by their path under tests/play without ".play".
 std::vector<std::string> roadScripts() {
     std::vector<std::string> names;
-    std::error_code ec;
-    for (auto& e : std::filesystem::directory_iterator(playDir(), ec)) {
-        std::string n = e.path().stem().string();
-        auto ends = [&](const std::string& t) { return n.size() > t.size() && n.compare(n.size() - t.size(), t.size(), t) == 0; };
-        if (e.path().extension() == ".play" && (ends("_clear") || ends("_fail"))) names.push_back(n);
+    for (const char* dir : {"stages", "review"}) {
+        std::error_code ec;
+        for (auto& e : std::filesystem::directory_iterator(playDir() + dir, ec)) {
+            std::string n = e.path().stem().string();
+            auto ends = [&](const std::string& t) {
+                return n.size() > t.size() && n.compare(n.size() - t.size(), t.size(), t) == 0;
+            };
+            bool road = std::string(dir) == "stages" ? ends("_clear") || ends("_fail") : n.rfind("stage", 0) == 0;
+            if (e.path().extension() == ".play" && road) names.push_back(std::string(dir) + "/" + n);
+        }
     }
     std::sort(names.begin(), names.end());
     return names;
@@ -669,7 +678,11 @@ TEST_P(RoadSoak, RandomPlayAfterEachOutcome) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Roads, RoadSoak, ::testing::ValuesIn(roadScripts()),
-                         [](const ::testing::TestParamInfo<std::string>& i) { return i.param; });
+                         [](const ::testing::TestParamInfo<std::string>& i) {
+                             std::string n = i.param;
+                             std::replace(n.begin(), n.end(), '/', '_');
+                             return n;
+                         });
 
 // Each check above finds the fault it is there for: a fault made by hand in a stage at play.
 TEST(SoakChecks, EachCheckFindsItsFault) {
