@@ -267,9 +267,15 @@ private:
     Vec2 randomPoint() { return {uni() * kSceneW, uni() * kSceneH}; }
 
     Vec2 clipPoint() {
-        std::vector<Clip*> all, listening;
+        std::vector<Clip*> all, listening, reachable;
         collect(g_.root(), all, listening);
-        const auto& from = !listening.empty() && uni() < 0.8f ? listening : all;
+        // Mostly what a finger can reach: a listener that nothing covers at its centre.
+        for (Clip* c : listening) {
+            Clip* top = g_.world.hitTest(*onScreen(c));
+            if (top && c->contains(top)) reachable.push_back(c);
+        }
+        float r = uni();
+        const auto& from = !reachable.empty() && r < 0.6f ? reachable : !listening.empty() && r < 0.8f ? listening : all;
         if (from.empty()) return randomPoint();
         Clip* c = pick(from);
         Vec2 p = *onScreen(c);
