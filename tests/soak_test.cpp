@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "album/register.h"
-#include "pieces/loose_piece.h"
 #include "engine/world.h"
+#include "pieces/loose_piece.h"
 #include "platform/play_runner.h"
 #include "services/desktop_services.h"
 #include "services/exit_confirm.h"
