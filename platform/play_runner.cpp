@@ -464,50 +464,63 @@ public:
     Runner(World& w, ManualClock& clock, PlayHooks& hooks, std::ostream& out, std::string name)
         : w_(w), clock_(clock), hooks_(hooks), out_(out), name_(std::move(name)) {}
 
-    int run(const std::string& text) {
-        std::vector<Cmd> cmds;
-        {
-            std::istringstream in(text);
-            std::string line;
-            int no = 0;
-            while (std::getline(in, line)) {
-                ++no;
-                if (!line.empty() && line.back() == '\r') line.pop_back();
-                try {
-                    auto toks = tokenize(line);
-                    if (toks.empty()) continue;
-                    Cmd c = parseLine(toks);
-                    c.line = no;
-                    c.src = trim(line);
-                    cmds.push_back(std::move(c));
-                } catch (const SyntaxError& e) {
-                    out_ << name_ << ":" << no << ": " << trim(line) << "\n" << "syntax error: " << e.msg << "\n";
-                    return 2;
-                }
+    // Parses the whole script; 2 (message written) when a line does not parse.
+    int load(const std::string& text) {
+        cmds_.clear();
+        next_ = 0;
+        std::istringstream in(text);
+        std::string line;
+        int no = 0;
+        while (std::getline(in, line)) {
+            ++no;
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            try {
+                auto toks = tokenize(line);
+                if (toks.empty()) continue;
+                Cmd c = parseLine(toks);
+                c.line = no;
+                c.src = trim(line);
+                cmds_.push_back(std::move(c));
+            } catch (const SyntaxError& e) {
+                cmds_.clear();
+                out_ << name_ << ":" << no << ": " << trim(line) << "\n" << "syntax error: " << e.msg << "\n";
+                return 2;
             }
         }
         // Counters start from what the world had already done before the script.
-        for (auto& c : cmds)
+        for (auto& c : cmds_)
             if ((c.op == Op::Expect || c.op == Op::WaitUntil) && c.expr.kind == EK::Played)
                 playBase_.emplace(c.expr.key, w_.plays(c.expr.key));
         callBase_ = w_.callLog().size();
+        return 0;
+    }
 
-        for (auto& c : cmds) {
-            cur_ = &c;
-            std::string err;
-            try {
-                err = exec(c);
-            } catch (const std::exception& e) {
-                err = std::string("error: ") + e.what();
-            } catch (...) {
-                err = "error: unknown exception";
-            }
-            if (!err.empty()) {
-                out_ << name_ << ":" << c.line << ": " << c.src << "\n" << err << "\n";
-                return 1;
-            }
+    bool done() const { return next_ >= cmds_.size(); }
+    size_t size() const { return cmds_.size(); }
+    const Cmd* peek() const { return done() ? nullptr : &cmds_[next_]; }
+
+    // Runs the next line: 0 it held, 1 it failed (message written).
+    int step() {
+        const Cmd& c = cmds_[next_++];
+        cur_ = &c;
+        std::string err;
+        try {
+            err = exec(c);
+        } catch (const std::exception& e) {
+            err = std::string("error: ") + e.what();
+        } catch (...) {
+            err = "error: unknown exception";
         }
-        out_ << "play: " << cmds.size() << " lines passed\n";
+        if (err.empty()) return 0;
+        out_ << name_ << ":" << c.line << ": " << c.src << "\n" << err << "\n";
+        return 1;
+    }
+
+    int run(const std::string& text) {
+        if (int rc = load(text)) return rc;
+        while (!done())
+            if (int rc = step()) return rc;
+        out_ << "play: " << cmds_.size() << " lines passed\n";
         return 0;
     }
 
@@ -750,6 +763,8 @@ private:
     PlayHooks& hooks_;
     std::ostream& out_;
     std::string name_;
+    std::vector<Cmd> cmds_;
+    size_t next_ = 0;
     const Cmd* cur_ = nullptr;
     int64_t ticks_ = 0;
     std::map<int, Vec2> fingers_;
@@ -823,6 +838,33 @@ int runPlayText(World& world, ManualClock& clock, const std::string& text, const
         out << name << ": error: unknown exception\n";
     }
     return 1;
+}
+
+struct PlayStepper::Impl {
+    Runner runner;
+};
+
+PlayStepper::PlayStepper(World& world, ManualClock& clock, PlayHooks& hooks, std::ostream& out, std::string name)
+    : impl_(std::make_unique<Impl>(Impl{Runner(world, clock, hooks, out, std::move(name))})) {}
+
+PlayStepper::~PlayStepper() = default;
+
+int PlayStepper::load(const std::string& text) {
+    return impl_->runner.load(text.compare(0, 3, "\xEF\xBB\xBF") == 0 ? text.substr(3) : text);
+}
+
+bool PlayStepper::done() const { return impl_->runner.done(); }
+
+int PlayStepper::step() { return impl_->runner.step(); }
+
+int PlayStepper::nextLine() const {
+    auto* c = impl_->runner.peek();
+    return c ? c->line : 0;
+}
+
+std::string PlayStepper::nextSource() const {
+    auto* c = impl_->runner.peek();
+    return c ? c->src : "";
 }
 
 int runPlayScript(World& world, ManualClock& clock, const std::string& path, PlayHooks& hooks, std::ostream& out) {

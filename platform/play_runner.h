@@ -3,6 +3,7 @@
 // (`boxcats --headless --play FILE`) and by tests. The runner knows nothing of the
 // game's content; what it cannot see in the World it asks through PlayHooks.
 #include <functional>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -31,6 +32,23 @@ struct PlayHooks {
 int runPlayScript(World& world, ManualClock& clock, const std::string& path, PlayHooks& hooks, std::ostream& out);
 int runPlayText(World& world, ManualClock& clock, const std::string& text, const std::string& name, PlayHooks& hooks,
                 std::ostream& out);
+
+// A script run one line at a time, for a driver that looks at the world between lines (the soak
+// plays a road this way up to its outcome). Lines behave as in runPlayText.
+class PlayStepper {
+public:
+    PlayStepper(World& world, ManualClock& clock, PlayHooks& hooks, std::ostream& out, std::string name);
+    ~PlayStepper();
+    int load(const std::string& text);  // 0, or 2 when a line does not parse (message written to out)
+    bool done() const;
+    int step();                         // runs the next line: 0 it held, 1 it failed (message written)
+    int nextLine() const;               // line number of the next line to run; 0 when done
+    std::string nextSource() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
 
 // PATH: dot-separated segments from `root` (root itself is not named). A segment picks the first child
 // with that instance name, else the first child of that class. `..` before a segment searches at any

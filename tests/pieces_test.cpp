@@ -38,7 +38,19 @@ struct Prop : StageClip {
 };
 
 struct LooseCatBox : CatBox {
-    LooseCatBox() { place<DropArea>(1, 8, "hMc", Rect{-30, -30, 60, 60}); }
+    int held = -1;  // as Prop's
+    LooseCatBox() {
+        field("held", &held);
+        place<DropArea>(1, 8, "hMc", Rect{-30, -30, 60, 60});
+        for (int f = 1; f <= 8; ++f)
+            script(f, [this] {
+                for (Clip* c = parent(); c; c = c->parent())
+                    if (auto* g = dynamic_cast<StageContainer*>(c)) {
+                        held = int(g->itemMcList.size());
+                        break;
+                    }
+            });
+    }
 };
 
 // Every child, drop area and flag that the 59 pieces name, on a grid of 220 x 200 cells so that
@@ -478,6 +490,285 @@ TEST(LoosePieces, WrongFoodEndsTheTry) {
         EXPECT_EQ(g.at("game.gover")->currentFrame(), 16);
         EXPECT_TRUE(g.game()->itemMcList.empty());
         EXPECT_EQ(other->parent(), nullptr);
+    }
+}
+
+// ---- every piece on every row of its table, dropped by a real touch drag --------------------
+
+// When the piece left the row, as the clip that its rule moved saw it.
+enum class Left { Stays, AfterEffect, BeforeEffect };
+
+struct Moved {
+    std::string clip;
+    int frame;
+    int held = -1;  // items in the row when it moved; -1: as the row's `left` says
+};
+
+struct TableRow {
+    std::string piece;
+    std::vector<std::string> over;  // what the released piece overlaps; none: an empty spot
+    Left left;
+    std::vector<std::pair<std::string, FieldValue>> given = {};  // scene flags first
+    std::vector<std::pair<std::string, int>> from = {};          // clips sent to a frame first
+    std::vector<Moved> moved = {};                               // every clip that changes frame
+    std::vector<std::pair<std::string, FieldValue>> set = {};    // every flag that changes
+    std::vector<int> pot = {}, potAfter = {};                    // kinokoList before and after
+    Vec2 offset = {};
+};
+
+// Every clip under the scene by path, with its frame.
+void framesUnder(Clip* c, const std::string& path, std::map<std::string, int>& out) {
+    for (auto& k : c->children()) {
+        std::string p = path.empty() ? k->name : path + "." + k->name;
+        if (k->name.empty()) continue;
+        out[p] = k->currentFrame();
+        framesUnder(k.get(), p, out);
+    }
+}
+
+std::vector<TableRow> pieceTable() {
+    using L = Left;
+    std::vector<TableRow> t = {
+        // one target, standard form
+        {"amemc", {"youj"}, L::AfterEffect, {}, {}, {{"youj", 2}}},
+        {"dongmc", {"hamu"}, L::AfterEffect, {}, {}, {{"hamu", 2}}},
+        {"fsmc", {"pen.hMc"}, L::AfterEffect, {}, {{"pen", 3}}, {{"pen", 4}}},
+        {"fsmc", {"pen.hMc"}, L::AfterEffect, {}, {}, {{"pen", 2}}},
+        {"haemc", {"keba"}, L::BeforeEffect, {}, {}, {{"keba", 2}}},
+        {"nin4mc", {"rori"}, L::BeforeEffect, {}, {}, {{"rori", 2}}},
+        {"teimc", {"gaku.hMc"}, L::AfterEffect, {}, {}, {{"gaku", 2}}},
+        {"w4mc", {"dBox2.hMc"}, L::BeforeEffect, {}, {}, {{"dBox2", 2}}},
+        {"x9mc", {"rei"}, L::BeforeEffect, {}, {}, {{"rei", 2}}, {}, {}, {}, {90, 0}},
+        {"item2mc", {"hMc"}, L::AfterEffect, {}, {}, {{"dBox", 3}}, {{"dBox.sf", 15}}},
+        {"item3mc", {"hMc"}, L::AfterEffect, {}, {}, {{"dBox", 3}}, {{"dBox.sf", 15}}},
+        {"item6mc", {"hMc"}, L::AfterEffect, {}, {}, {{"dBox", 3}}, {{"dBox.sf", 15}}},
+        // one target, written-out leave steps: out of the row first
+        {"lmc", {"ba"}, L::BeforeEffect, {}, {}, {{"ba", 2}}},
+        {"mmc", {"af.hMc"}, L::BeforeEffect, {}, {}, {{"af", 2}}},
+        {"nmc", {"af.hMc"}, L::BeforeEffect, {}, {}, {{"af", 3}}},
+        {"omc", {"af.hMc"}, L::BeforeEffect, {}, {}, {{"af", 4}}},
+        {"omc", {"af.hMc"}, L::BeforeEffect, {}, {{"af", 2}}, {{"af", 4}}},
+        {"qmc", {"neco"}, L::BeforeEffect, {}, {}, {{"neco", 4}}},
+        {"umc", {"dqn"}, L::BeforeEffect, {}, {}, {{"dqn", 3}}, {}, {}, {}, {90, 0}},
+        {"v3mc", {"hage.hMc"}, L::BeforeEffect, {}, {}, {{"hage", 2}}},
+        {"v3mc", {"hage.hMc"}, L::BeforeEffect, {}, {{"hage", 3}}, {{"hage", 2}}},
+        {"wmc", {"rei.hMc"}, L::BeforeEffect, {}, {}, {{"rei", 2}}},
+        {"wmc", {"rei"}, L::Stays, {}, {}, {}, {}, {}, {}, {90, 0}},  // rei but not its drop area
+        // kept
+        {"v2mc", {"hage.hMc"}, L::Stays, {}, {}, {{"hage", 3}}},
+        {"v2mc", {"hage.hMc"}, L::Stays, {}, {{"hage", 2}}, {{"hage", 3}}},
+
+        // heads: each face to frame k + 1 and its hed back to 1; hed5mc on n1Mc by mkflag
+        {"hed1mc", {"n1Mc.hMc"}, L::BeforeEffect, {}, {{"n1Mc.hed", 3}}, {{"n1Mc", 2}, {"n1Mc.hed", 1}}},
+        {"hed1mc", {"n2Mc.hMc"}, L::BeforeEffect, {}, {{"n2Mc.hed", 3}}, {{"n2Mc", 2}, {"n2Mc.hed", 1}}},
+        {"hed1mc", {"n3Mc.hMc"}, L::BeforeEffect, {}, {{"n3Mc.hed", 3}}, {{"n3Mc", 2}, {"n3Mc.hed", 1}}},
+        {"hed2mc", {"n1Mc.hMc"}, L::BeforeEffect, {}, {{"n1Mc.hed", 3}}, {{"n1Mc", 3}, {"n1Mc.hed", 1}}},
+        {"hed2mc", {"n2Mc.hMc"}, L::BeforeEffect, {}, {{"n2Mc.hed", 3}}, {{"n2Mc", 3}, {"n2Mc.hed", 1}}},
+        {"hed2mc", {"n3Mc.hMc"}, L::BeforeEffect, {}, {{"n3Mc.hed", 3}}, {{"n3Mc", 3}, {"n3Mc.hed", 1}}},
+        {"hed3mc", {"n1Mc.hMc"}, L::BeforeEffect, {}, {{"n1Mc.hed", 3}}, {{"n1Mc", 4}, {"n1Mc.hed", 1}}},
+        {"hed3mc", {"n2Mc.hMc"}, L::BeforeEffect, {}, {{"n2Mc.hed", 3}}, {{"n2Mc", 4}, {"n2Mc.hed", 1}}},
+        {"hed3mc", {"n3Mc.hMc"}, L::BeforeEffect, {}, {{"n3Mc.hed", 3}}, {{"n3Mc", 4}, {"n3Mc.hed", 1}}},
+        {"hed4mc", {"n1Mc.hMc"}, L::BeforeEffect, {}, {{"n1Mc.hed", 3}}, {{"n1Mc", 5}, {"n1Mc.hed", 1}}},
+        {"hed4mc", {"n2Mc.hMc"}, L::BeforeEffect, {}, {{"n2Mc.hed", 3}}, {{"n2Mc", 5}, {"n2Mc.hed", 1}}},
+        {"hed4mc", {"n3Mc.hMc"}, L::BeforeEffect, {}, {{"n3Mc.hed", 3}}, {{"n3Mc", 5}, {"n3Mc.hed", 1}}},
+        {"hed5mc", {"n1Mc.hMc"}, L::BeforeEffect, {}, {{"n1Mc.hed", 3}}, {{"n1Mc", 6}}},
+        {"hed5mc", {"n1Mc.hMc"}, L::BeforeEffect, {{"mkflag", true}}, {{"n1Mc.hed", 3}}, {{"n1Mc", 7}}},
+        {"hed5mc", {"n2Mc.hMc"}, L::BeforeEffect, {{"mkflag", true}}, {{"n2Mc.hed", 3}}, {{"n2Mc", 6}, {"n2Mc.hed", 1}}},
+        {"hed5mc", {"n3Mc.hMc"}, L::BeforeEffect, {}, {{"n3Mc.hed", 3}}, {{"n3Mc", 6}, {"n3Mc.hed", 1}}},
+        {"hed1mc", {"n1Mc.hMc"}, L::Stays, {{"hon1", true}}, {{"n1Mc.hed", 3}}},
+        {"hed2mc", {"n2Mc.hMc"}, L::Stays, {{"hon2", true}}, {{"n2Mc.hed", 3}}},
+        {"hed3mc", {"n3Mc.hMc"}, L::Stays, {{"hon3", true}}, {{"n3Mc.hed", 3}}},
+        {"hed4mc", {"n1Mc.hMc", "n3Mc.hMc"}, L::BeforeEffect, {}, {{"n1Mc.hed", 3}, {"n3Mc.hed", 2}},
+         {{"n1Mc", 5}, {"n1Mc.hed", 1}, {"n3Mc", 5}, {"n3Mc.hed", 1}}},
+        {"hed2mc", {"n1Mc.hMc", "n3Mc.hMc"}, L::BeforeEffect, {{"hon1", true}}, {{"n3Mc.hed", 2}},
+         {{"n3Mc", 3}, {"n3Mc.hed", 1}}},
+        {"x1mc", {"n1Mc.h2Mc"}, L::BeforeEffect, {}, {}, {{"n1Mc.body", 3}}, {{"mkflag", true}}},
+
+        // mushrooms: appended while the pot holds fewer than three, used up either way
+        {"kino1mc", {"huta.hMc"}, L::BeforeEffect, {{"aflag", true}}, {}, {{"huta.nabe", 2}}, {}, {}, {1}},
+        {"kino4mc", {"huta.hMc"}, L::BeforeEffect, {{"aflag", true}}, {}, {{"huta.nabe", 2}}, {}, {}, {5}},
+        {"kino6mc", {"huta.hMc"}, L::BeforeEffect, {{"aflag", true}}, {}, {{"huta.nabe", 2}}, {}, {}, {3}},
+        {"kino6mc", {"huta.hMc"}, L::BeforeEffect, {{"aflag", true}}, {}, {{"huta.nabe", 2}}, {}, {5, 1}, {5, 1, 3}},
+        {"kino1mc", {"huta.hMc"}, L::BeforeEffect, {{"aflag", true}}, {}, {{"huta.nabe", 3}}, {}, {5, 1, 3}, {5, 1, 3}},
+        {"kino4mc", {"huta.hMc"}, L::BeforeEffect, {{"aflag", true}}, {{"huta.nabe", 2}}, {{"huta.nabe", 3}}, {}, {1, 1, 1},
+         {1, 1, 1}},
+        {"kino6mc", {"huta.hMc"}, L::BeforeEffect, {{"aflag", true}}, {}, {{"huta.nabe", 3}}, {}, {3, 5, 1, 1}, {3, 5, 1, 1}},
+        {"kino1mc", {"huta.hMc"}, L::Stays},
+        {"kino4mc", {"huta.hMc"}, L::Stays, {}, {}, {}, {}, {5}, {5}},
+        {"kino6mc", {"huta.hMc"}, L::Stays},
+
+        // syu: the flag tells which came
+        {"daunmc", {"syu"}, L::AfterEffect, {}, {}, {{"syu", 2}}, {{"aflag", true}}},
+        {"jmc", {"syu"}, L::BeforeEffect, {}, {}, {{"syu", 2}}, {{"cflag", true}}},
+        {"kmc", {"syu"}, L::BeforeEffect, {}, {}, {{"syu", 2}}, {{"bflag", true}}},
+
+        // kishi: cmc alone, bmc only once its test runs
+        {"cmc", {"kishi.hMc"}, L::BeforeEffect, {}, {}, {{"kishi", 2}}, {{"aflag", true}}},
+        {"bmc", {"kishi.hMc"}, L::Stays},
+        {"bmc", {"kishi.hMc"}, L::BeforeEffect, {{"aflag", true}}, {{"kishi", 2}}, {{"kishi", 4}}, {{"bflag", true}}},
+
+        // the boxes
+        {"a2mc", {"dBox.hMc"}, L::AfterEffect, {{"aflag", true}}, {}, {{"dBox", 2}}, {{"bflag", true}}},
+        {"a2mc", {"dBox.hMc"}, L::Stays},
+        {"a2mc", {"dBox.hMc"}, L::Stays, {{"aflag", true}, {"cflag", true}}},
+        {"a2mc", {"dqn.hMc"}, L::AfterEffect, {{"aflag", true}}, {}, {{"dqn", 5}}, {{"cflag", true}}},
+        {"a2mc", {"dqn.hMc"}, L::AfterEffect, {{"aflag", true}, {"cflag", true}}, {}, {{"dqn", 5}}},
+        {"a2mc", {"dqn.hMc"}, L::Stays},
+        // rule 1 leaves, so rule 2 moves dqn after the piece is out
+        {"a2mc", {"dBox.hMc", "dqn.hMc"}, L::AfterEffect, {{"aflag", true}}, {}, {{"dBox", 2}, {"dqn", 5, 1}},
+         {{"bflag", true}, {"cflag", true}}},
+        {"pmc", {"dBox.hMc"}, L::BeforeEffect, {}, {}, {{"dBox", 4}}, {{"aflag", true}}},
+        {"x3mc", {"dBox.hMc"}, L::BeforeEffect, {}, {}, {{"dBox", 2}, {"men", 2}}},
+        {"x3mc", {"dBox.hMc"}, L::BeforeEffect, {{"miflag", true}}, {}, {{"dBox", 3}}},
+        {"bamc", {"dBox2.hMc"}, L::AfterEffect, {}, {}, {{"dBox2", 2}}, {{"aflag", true}}},
+        {"w2mc", {"deb.hMc"}, L::BeforeEffect, {}, {}, {{"deb", 2}}},
+        {"w2mc", {"dBox2.hMc"}, L::BeforeEffect, {}, {}, {{"deb", 3}}},
+        {"w2mc", {"deb.hMc", "dBox2.hMc"}, L::BeforeEffect, {}, {}, {{"deb", 3}}},
+        {"jjmc", {"dBox3.hMc"}, L::AfterEffect, {}, {}, {{"dBox3", 2}}, {{"jjflag", true}}},
+
+        // the pair
+        {"smc", {"mh1"}, L::AfterEffect, {}, {}, {{"mh1", 2}}, {{"cflag", true}}},
+        {"smc", {"mh1"}, L::AfterEffect, {{"dflag", true}}, {{"mh2", 2}}, {{"mh1", 3}, {"mh2", 3}, {"mew", 2}}},
+        {"smc", {"mh1"}, L::Stays, {{"cflag", true}}, {{"mh1", 2}}},
+        {"smc", {"mh2"}, L::AfterEffect, {}, {}, {{"mh2", 2}}, {{"dflag", true}}},
+        {"smc", {"mh2"}, L::AfterEffect, {{"cflag", true}}, {{"mh1", 2}}, {{"mh1", 3}, {"mh2", 3}, {"mew", 2}}},
+        {"smc", {"mh2"}, L::Stays, {{"dflag", true}}, {{"mh2", 2}}},
+        {"smc", {"mh1", "mh2"}, L::AfterEffect, {}, {}, {{"mh1", 3, 1}, {"mh2", 3, 1}, {"mew", 2, 1}}, {{"cflag", true}}},
+
+        // the y boxes: kept; a box moves only while its flag is 1
+        {"saomc", {"y1box"}, L::Stays, {{"y1flag", 1}}, {}, {{"y1box", 3}}},
+        {"saomc", {"y2box"}, L::Stays, {{"y2flag", 1}}, {}, {{"y2box", 3}}},
+        {"saomc", {"y3box"}, L::Stays, {{"y3flag", 1}}, {}, {{"y3box", 3}}},
+        {"saomc", {"y4box"}, L::Stays, {{"y4flag", 1}}, {}, {{"y4box", 3}}},
+        {"saomc", {"y1box", "y2box"}, L::Stays, {{"y1flag", 1}}, {}, {{"y1box", 3}}},
+        {"saomc", {"y3box"}, L::Stays, {{"y3flag", 2}, {"y1flag", 1}}},
+
+        // clearing flags
+        {"x4mc", {"kami"}, L::BeforeEffect, {{"itemA", true}}, {}, {{"kami", 2}}, {{"itemA", false}}},
+        {"x4mc", {"kami"}, L::BeforeEffect, {}, {}, {{"kami", 2}}},
+        {"x5mc", {"mega.hMc"}, L::BeforeEffect, {{"itemB", true}}, {}, {{"mega", 2}}, {{"itemB", false}}},
+        {"x6mc", {"ybox.hMc"}, L::BeforeEffect, {{"itemC", true}}, {}, {{"ybox", 2}}, {{"itemC", false}}},
+
+        // single pieces
+        {"kaitmc", {"yBox"}, L::AfterEffect, {{"bflag", true}}, {}, {{"yBox", 3}}},
+        {"kaitmc", {"yBox"}, L::Stays},
+        {"w3mc", {"sen.hMc"}, L::BeforeEffect, {{"aflag", true}}, {}, {{"sen", 4}}},
+        {"w3mc", {"sen.hMc"}, L::Stays},
+        {"w5mc", {"g1Mc.hMc"}, L::BeforeEffect, {}, {}, {{"oujiMc", 2}, {"g1Mc", 2}}},
+        {"w5mc", {"g2Mc.hMc"}, L::BeforeEffect, {}, {}, {{"oujiMc", 2}, {"g2Mc", 2}}},
+        {"w5mc", {"g3Mc.hMc"}, L::BeforeEffect, {}, {}, {{"oujiMc", 2}, {"g3Mc", 2}}},
+        {"w5mc", {"g1Mc.hMc", "g3Mc.hMc"}, L::BeforeEffect, {}, {}, {{"oujiMc", 2}, {"g1Mc", 2}, {"g3Mc", 2}}},
+        {"w6mc", {"dqnMc.hMc"}, L::BeforeEffect, {{"bflag", true}}, {}, {{"dqnMc", 2}}},
+        {"w6mc", {"dqnMc.hMc"}, L::Stays},
+    };
+    // the inert pieces, over the cat and over another piece's target
+    for (const char* p : {"dmc", "nin1mc", "nin2mc", "nin3mc", "rmc", "tmc", "vmc", "x2mc", "x7mc", "x8mc"}) {
+        t.push_back({p, {"hMc"}, L::Stays});
+        t.push_back({p, {"af.hMc"}, L::Stays});
+    }
+    // and every piece dropped where nothing is
+    for (auto& e : loosePieces()) t.push_back({e.className, {}, L::Stays});
+    return t;
+}
+
+// A row: a fresh scene, an inert piece in front, the piece dragged by one finger and released;
+// then every change is the row's and nothing else, and the emptied row takes every piece out.
+TEST(LoosePieces, EveryPieceOnEveryRowOfItsTable) {
+    const auto table = pieceTable();
+    for (const TableRow& r : table) {
+        std::string over;
+        for (auto& o : r.over) over += (over.empty() ? "" : "+") + o;
+        SCOPED_TRACE(r.piece + " over " + (over.empty() ? "nothing" : over));
+        LooseGame g;
+        for (auto& [n, v] : r.given) ASSERT_TRUE(g.bg()->setField(n, v)) << n;
+        for (auto& [p, f] : r.from) g.find(p)->gotoAndStop(f);
+        g.bg()->kinokoList = r.pot;
+        auto front = g.hold("nin2mc");
+        auto piece = g.hold(r.piece);
+        ASSERT_TRUE(piece);
+        g.tick();
+
+        // lay multiple targets side by side, then bring the aim on screen by panning the scene
+        Vec2 aim;
+        if (r.over.empty()) {
+            aim = g.bg()->localToGlobal({100.f + 220.f * 5, 90.f + 200.f * 4});  // an empty cell
+        } else {
+            Vec2 first = g.find(r.over[0])->bounds().centre();
+            aim = first;
+            for (size_t i = 1; i < r.over.size(); ++i) {
+                Clip* prop = g.find(r.over[i].substr(0, r.over[i].find('.')));
+                Vec2 now = g.find(r.over[i])->bounds().centre();
+                prop->x += first.x + 80.f * float(i) - now.x;
+                prop->y += first.y - now.y;
+                aim.x += 40.f / float(r.over.size() - 1);
+            }
+            aim = {aim.x + r.offset.x, aim.y + r.offset.y};
+        }
+        g.bg()->x += 360.f - aim.x;
+        aim.x = 360.f;
+
+        std::map<std::string, int> frames;
+        framesUnder(g.bg(), "", frames);
+        std::map<std::string, std::string> flags;
+        for (auto& n : g.bg()->fieldNames()) flags[n] = show(g.bg()->getField(n));
+
+        Vec2 grab = piece->bounds().centre();
+        g.world.touchDown(0, grab);
+        ASSERT_TRUE(g.world.isDragged(piece.get()));
+        g.world.touchMove(0, aim);
+        g.tick();
+        g.world.touchUp(0, aim);
+
+        bool stays = r.left == Left::Stays;
+        EXPECT_EQ(g.held(piece), stays);
+        EXPECT_EQ(piece->parent() == g.game(), stays);
+        ASSERT_FALSE(g.game()->itemMcList.empty());
+        EXPECT_EQ(g.game()->itemMcList.front(), front);
+        EXPECT_EQ(front->x, StageContainer::slotX(0));
+        if (stays) {
+            EXPECT_EQ(piece->x, StageContainer::slotX(1));
+            EXPECT_EQ(piece->y, StageContainer::kSlotY);
+        }
+        // the clips the row moves, with the row as they saw it; every other clip keeps its frame
+        for (auto& m : r.moved) {
+            Clip* c = g.find(m.clip);
+            ASSERT_NE(c, nullptr) << m.clip;
+            EXPECT_EQ(c->currentFrame(), m.frame) << m.clip;
+            int held = m.held >= 0 ? m.held : r.left == Left::BeforeEffect ? 1 : 2;
+            if (frames[m.clip] != m.frame) EXPECT_EQ(show(c->getField("held")), show(held)) << m.clip << " held";
+            frames.erase(m.clip);
+        }
+        for (auto& [path, f] : frames)
+            if (Clip* c = g.find(path)) EXPECT_EQ(c->currentFrame(), f) << path << " changed";
+        for (auto& [n, v] : r.set) {
+            EXPECT_EQ(show(g.value(n)), show(v)) << n;
+            flags.erase(n);
+        }
+        for (auto& [n, v] : flags) EXPECT_EQ(show(g.bg()->getField(n)), v) << n << " changed";
+        EXPECT_EQ(g.bg()->kinokoList, r.potAfter.empty() && r.pot.empty() ? std::vector<int>{} :
+                                      r.potAfter.empty() ? r.pot : r.potAfter);
+
+        // the emptied row takes every held piece out, whatever its form
+        g.game()->itReset();
+        EXPECT_TRUE(g.game()->itemMcList.empty());
+        EXPECT_EQ(front->parent(), nullptr);
+        EXPECT_EQ(piece->parent(), nullptr);
+        for (auto& c : g.game()->children()) EXPECT_EQ(dynamic_cast<InventoryItem*>(c.get()), nullptr);
+    }
+
+    // the table reaches every target of every piece, and every piece rests in the row at itReset
+    for (auto& e : loosePieces()) {
+        SCOPED_TRACE(e.className);
+        auto item = e.make();
+        for (auto& tgt : item->targets()) {
+            std::string path;
+            for (auto& seg : tgt.path) path += (path.empty() ? "" : ".") + seg;
+            bool reached = std::any_of(table.begin(), table.end(), [&](const TableRow& r) {
+                return r.piece == e.className && r.left != Left::Stays &&
+                       std::find(r.over.begin(), r.over.end(), path) != r.over.end();
+            });
+            if (e.form != LoosePiece::Form::Kept) EXPECT_TRUE(reached) << path;
+        }
     }
 }
 

@@ -419,3 +419,31 @@ TEST_F(PlayTest, RunsAScriptFile) {
     EXPECT_EQ(runPlayScript(world, clock, dir + "no_such.play", hooks, out), 2);
     EXPECT_NE(out.str().find("cannot read"), std::string::npos);
 }
+
+// One line at a time: the world can be looked at between lines, and a failing line stops nothing
+// but reports itself as runPlayText would.
+TEST_F(PlayTest, StepperRunsOneLineAtATime) {
+    PlayStepper s(world, clock, hooks, out, "s.play");
+    ASSERT_EQ(s.load("# start\nwait 3\n\ntap startBtn\nexpect screen == \"home\"\nwait 1\n"), 0);
+    EXPECT_EQ(s.nextLine(), 2);
+    EXPECT_EQ(s.nextSource(), "wait 3");
+    int64_t t0 = clock.now;
+    EXPECT_EQ(s.step(), 0);
+    EXPECT_EQ(clock.now - t0, 100);
+    EXPECT_EQ(root->currentLabel(), "home");
+    EXPECT_EQ(s.step(), 0);
+    EXPECT_EQ(root->currentLabel(), "game");
+    EXPECT_EQ(s.nextLine(), 5);
+    EXPECT_EQ(s.step(), 1);
+    EXPECT_NE(out.str().find("s.play:5: expect screen == \"home\"\nexpected screen == \"home\", found \"game\""),
+              std::string::npos)
+        << out.str();
+    EXPECT_FALSE(s.done());
+    EXPECT_EQ(s.step(), 0);
+    EXPECT_TRUE(s.done());
+    EXPECT_EQ(s.nextLine(), 0);
+
+    PlayStepper bad(world, clock, hooks, out, "b.play");
+    EXPECT_EQ(bad.load("wait 1\nhop game\n"), 2);
+    EXPECT_TRUE(bad.done());
+}

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <optional>
@@ -17,6 +18,7 @@
 
 #include "album/register.h"
 #include "engine/world.h"
+#include "pieces/loose_piece.h"
 #include "platform/play_runner.h"
 #include "services/desktop_services.h"
 #include "services/exit_confirm.h"
@@ -77,13 +79,29 @@ std::string lostProgress(const Snapshot& before, const Snapshot& after) {
     return o.str();
 }
 
-// The real game as the headless binary builds it, with a fresh store.
+// What one try of a stage has shown so far. A try starts when the container leaves its intro.
+struct Try {
+    std::weak_ptr<Clip> game;
+    int outcomes = 0;
+    bool clear = false;  // the clear panel is up
+    int board = 1;       // the failure board's frame
+    std::string seen;    // the outcomes, for the message
+};
+
+// The real game as the headless binary builds it, with a fresh store. After every tick, whoever
+// made it, `check` looks at the row, the outcomes of the try and the saved progress; the first
+// fault it finds stays in `fault`.
 struct SoakGame {
     ManualClock clock;
     NullAudio audio;
     World world{clock, audio};
     std::string dir;
     uint64_t ticks = 0;
+    std::string fault;
+    Snapshot progressSeen;
+    Try try_;
+    int outcomes = 0;  // in every try so far
+    uint64_t checked = 0;  // ticks looked at, the scripted ones too
 
     SoakGame() {
         dir = std::filesystem::temp_directory_path() / ("bc-soak-" + std::to_string(::getpid()));
@@ -115,8 +133,12 @@ struct SoakGame {
             clock.now += int64_t(ticks + 1) * 1000 / World::kTickRate - int64_t(ticks) * 1000 / World::kTickRate;
             ++ticks;
             world.tick();
+            check();
         }
     }
+    void check();
+    // After a deliberate write: what the store now holds is the new floor.
+    void rebaseProgress() { progressSeen = progress(); }
     Clip* root() const { return world.root(); }
     std::string label() const { return root()->currentLabel(); }
     Clip* at(const std::string& path) const { return findPath(root(), path); }
@@ -127,6 +149,59 @@ struct SoakGame {
         return label() == l;
     }
 };
+
+void SoakGame::check() {
+    ++checked;
+    if (!fault.empty() || !root()) return;
+    auto fail = [&](const std::string& why) {
+        fault = "tick " + std::to_string(checked) + " on \"" + label() + "\": " + why +
+                (std::getenv("SOAK_DUMP") ? "\n" + dumpTree(root()) : "");
+    };
+    // Saved progress only ever grows.
+    Snapshot now = progress();
+    if (std::string lost = lostProgress(progressSeen, now); !lost.empty()) return fail("saved progress went back: " + lost);
+    progressSeen = std::move(now);
+
+    StageContainer* gm = game();
+    if (!gm || gm->currentFrame() != 2 || try_.game.lock().get() != gm) {
+        try_ = Try{};
+        if (gm && gm->currentFrame() == 2) try_.game = gm->shared_from_this();
+    }
+    if (!gm || gm->currentFrame() != 2) return;
+
+    // The row and the list hold the same items, and every item no finger holds sits in its slot.
+    std::set<const Clip*> listed;
+    for (size_t i = 0; i < gm->itemMcList.size(); ++i) {
+        auto& it = gm->itemMcList[i];
+        if (!it || it->discarded() || it->parent() != gm)
+            return fail("item " + std::to_string(i) + " of the list is no longer in the stage");
+        listed.insert(it.get());
+        if (!world.isDragged(it.get()) && (it->x != StageContainer::slotX(int(i)) || it->y != StageContainer::kSlotY))
+            return fail(it->className() + " rests at " + std::to_string(it->x) + "," + std::to_string(it->y) +
+                        ", not in its slot " + std::to_string(i));
+    }
+    for (auto& c : gm->children())
+        if (dynamic_cast<const InventoryItem*>(c.get()) && !listed.count(c.get()))
+            return fail(c->className() + " shows in the row, but the list does not hold it");
+
+    // One outcome per try, and never the clear panel and a failure picture at once.
+    Clip* sc = gm->child("sc");
+    Clip* gover = gm->child("gover");
+    bool clear = sc && sc->currentFrame() == 2;
+    int board = gover ? gover->currentFrame() : 1;
+    if (clear && board > 1)
+        return fail("the clear panel and failure picture " + std::to_string(board) + " show together");
+    auto outcome = [&](const std::string& what) {
+        ++try_.outcomes;
+        ++outcomes;
+        try_.seen += (try_.seen.empty() ? "" : ", then ") + what;
+    };
+    if (clear && !try_.clear) outcome("the clear panel");
+    if (board > 1 && board != try_.board) outcome("failure picture " + std::to_string(board));
+    try_.clear = clear;
+    try_.board = board;
+    if (try_.outcomes > 1) return fail("one try ended twice: " + try_.seen);
+}
 
 // The centre of the on-screen part of a clip's box, if any.
 std::optional<Vec2> onScreen(const Clip* c) {
@@ -159,7 +234,7 @@ public:
     Soaker(SoakGame& g, std::string label, uint32_t seed) : g_(g), label_(std::move(label)), rng_(seed) {}
 
     void run(int ticks) {
-        for (int i = 0; i < ticks; ++i) {
+        for (int i = 0; i < ticks && g_.fault.empty(); ++i) {
             act();
             g_.tick();
             if (std::getenv("SOAK_VERBOSE")) {
@@ -192,9 +267,15 @@ private:
     Vec2 randomPoint() { return {uni() * kSceneW, uni() * kSceneH}; }
 
     Vec2 clipPoint() {
-        std::vector<Clip*> all, listening;
+        std::vector<Clip*> all, listening, reachable;
         collect(g_.root(), all, listening);
-        const auto& from = !listening.empty() && uni() < 0.8f ? listening : all;
+        // Mostly what a finger can reach: a listener that nothing covers at its centre.
+        for (Clip* c : listening) {
+            Clip* top = g_.world.hitTest(*onScreen(c));
+            if (top && c->contains(top)) reachable.push_back(c);
+        }
+        float r = uni();
+        const auto& from = !reachable.empty() && r < 0.6f ? reachable : !listening.empty() && r < 0.8f ? listening : all;
         if (from.empty()) return randomPoint();
         Clip* c = pick(from);
         Vec2 p = *onScreen(c);
@@ -446,6 +527,7 @@ void soakOnce(const std::string& label, uint32_t seed) {
         s.run(100);
         Snapshot now = g.progress();
         std::string lost = lostProgress(before, now);
+        ASSERT_TRUE(g.fault.empty()) << g.fault;
         ASSERT_TRUE(lost.empty()) << "progress went back after " << done + 100 << " ticks: " << lost;
         before = now;
         std::string why;
@@ -455,6 +537,7 @@ void soakOnce(const std::string& label, uint32_t seed) {
         if (g.label() != label && (seed + done / 100) % 2) g.root()->gotoAndStop(label);
     }
     expectStillPlayable(g);
+    EXPECT_TRUE(g.fault.empty()) << g.fault;
 
     // What is on disk keeps it too.
     SaveStore::closeAll();
@@ -484,5 +567,217 @@ TEST_P(Soak, RandomPlayKeepsTheGameWhole) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, Soak, ::testing::ValuesIn(allLabels()),
                          [](const ::testing::TestParamInfo<std::string>& i) { return i.param; });
+
+// ---- roads: a play script up to an outcome, then random play from there ----------------------
+// Random play alone rarely clears a stage or fails it, so what follows an outcome (the panels,
+// retry, next stage, home) would go untried. The stages' own clear and failure scripts lead there.
+
+constexpr int kRoadTicks = 1200;
+
+std::string playDir() { return BOXCATS_SOURCE_DIR "/tests/play/"; }
+
+// Each stage's clear and failure scripts, and the review scripts in which two endings race.
+// Named by their path under tests/play without ".play".
+std::vector<std::string> roadScripts() {
+    std::vector<std::string> names;
+    for (const char* dir : {"stages", "review"}) {
+        std::error_code ec;
+        for (auto& e : std::filesystem::directory_iterator(playDir() + dir, ec)) {
+            std::string n = e.path().stem().string();
+            auto ends = [&](const std::string& t) {
+                return n.size() > t.size() && n.compare(n.size() - t.size(), t.size(), t) == 0;
+            };
+            bool road = std::string(dir) == "stages" ? ends("_clear") || ends("_fail") : n.rfind("stage", 0) == 0;
+            if (e.path().extension() == ".play" && road) names.push_back(std::string(dir) + "/" + n);
+        }
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+// The hooks the headless binary gives a script, minus the picture: screenshots are skipped.
+PlayHooks roadHooks(SoakGame& g) {
+    PlayHooks h;
+    h.storeGet = [](const std::string& key) -> std::optional<FieldValue> {
+        auto v = SaveStore::open(kAppId)->get(key);
+        if (!v) return std::nullopt;
+        if (auto b = std::get_if<bool>(&*v)) return FieldValue{*b};
+        if (auto i = std::get_if<int32_t>(&*v)) return FieldValue{int(*i)};
+        return FieldValue{std::get<double>(*v)};
+    };
+    h.storeSet = [&g](const std::string& key, const FieldValue& v) {
+        auto so = SaveStore::open(kAppId);
+        if (auto b = std::get_if<bool>(&v)) so->setBool(key, *b);
+        else if (auto i = std::get_if<int>(&v)) so->setInt(key, *i);
+        else if (auto d = std::get_if<double>(&v)) so->setNumber(key, *d);
+        so->flush();
+        g.rebaseProgress();
+    };
+    h.setNetwork = [](bool up) { FakeNetwork::set(up); };
+    h.screenshot = [](const std::string&) { return true; };
+    h.inventory = [&g] {
+        std::vector<std::string> out;
+        if (auto* gm = g.game())
+            for (auto& it : gm->itemMcList) out.push_back(it->className());
+        return out;
+    };
+    h.afterTick = [&g] { g.check(); };
+    return h;
+}
+
+// Plays `script` until its `stopAt`-th outcome has shown, then `ticks` of seeded random play.
+// False when the script ends before that outcome.
+bool roadOnce(const std::string& script, int stopAt, uint32_t seed, int ticks) {
+    SCOPED_TRACE("road " + script + " to outcome " + std::to_string(stopAt) + ", seed " + std::to_string(seed));
+    SoakGame g;
+    PlayHooks hooks = roadHooks(g);
+    std::ostringstream out;
+    PlayStepper road(g.world, g.clock, hooks, out, script + ".play");
+    EXPECT_EQ(road.load(readFile(playDir() + script + ".play")), 0) << out.str();
+    while (!road.done() && g.outcomes < stopAt) {
+        std::string line = road.nextSource();
+        EXPECT_EQ(road.step(), 0) << out.str();
+        EXPECT_TRUE(g.fault.empty()) << "at \"" << line << "\": " << g.fault;
+        if (::testing::Test::HasFailure()) return false;
+    }
+    if (g.outcomes < stopAt) return false;
+    int scripted = g.outcomes;
+    std::string label = g.label();
+    Soaker s(g, label, seed);
+    for (int done = 0; done < ticks; done += 100) {
+        s.run(100);
+        EXPECT_TRUE(g.fault.empty()) << g.fault;
+        std::string why;
+        EXPECT_TRUE(validScreen(g, why)) << why;
+        EXPECT_TRUE(stageWhole(g, why)) << why;
+        if (::testing::Test::HasFailure()) return true;
+    }
+    if (std::getenv("SOAK_VERBOSE"))
+        std::printf("  [%s] from %s: %d more outcomes, ends on %s\n", script.c_str(), label.c_str(),
+                    g.outcomes - scripted, g.label().c_str());
+    expectStillPlayable(g);
+    EXPECT_TRUE(g.fault.empty()) << g.fault;
+    return true;
+}
+
+class RoadSoak : public ::testing::TestWithParam<std::string> {};
+
+// Every outcome along the road in turn: the clear, or each failure of a failure script.
+TEST_P(RoadSoak, RandomPlayAfterEachOutcome) {
+    const std::string script = GetParam();
+    const uint32_t base = uint32_t(envInt("SOAK_BASE", 0));
+    const uint32_t scriptSeed = uint32_t(std::hash<std::string>{}(script) % 100000) * 100;
+    int reached = 0;
+    for (int stopAt = 1; roadOnce(script, stopAt, scriptSeed + base + uint32_t(stopAt), kRoadTicks); ++stopAt) {
+        reached = stopAt;
+        if (HasFailure()) return;
+    }
+    if (HasFailure()) return;
+    EXPECT_GE(reached, 1) << script << " shows no clear panel and no failure picture";
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, RoadSoak, ::testing::ValuesIn(roadScripts()),
+                         [](const ::testing::TestParamInfo<std::string>& i) {
+                             std::string n = i.param;
+                             std::replace(n.begin(), n.end(), '/', '_');
+                             return n;
+                         });
+
+// Each check above finds the fault it is there for: a fault made by hand in a stage at play.
+TEST(SoakChecks, EachCheckFindsItsFault) {
+    struct Fault {
+        const char* name;
+        std::function<void(SoakGame&, StageContainer&)> make;
+        const char* found;
+    };
+    auto give = [](StageContainer& gm) { return gm.giveItem(loosePiece("dmc"), gm.bg()); };
+    const std::vector<Fault> faults = {
+        {"an item in the row that the list does not hold",
+         [](SoakGame&, StageContainer& gm) { gm.addChild(loosePiece("dmc")()); }, "the list does not hold it"},
+        {"a listed item gone from the row",
+         [&](SoakGame&, StageContainer& gm) { give(gm)->removeFromParent(); }, "no longer in the stage"},
+        {"an item off its slot", [&](SoakGame&, StageContainer& gm) { give(gm)->x += 30; }, "not in its slot"},
+        {"the clear panel over a failure picture",
+         [](SoakGame&, StageContainer& gm) {
+             gm.child("gover")->gotoAndStop(6);
+             gm.child("sc")->gotoAndStop(2);
+         },
+         "show together"},
+        {"a second failure picture",
+         [](SoakGame& g, StageContainer& gm) {
+             gm.child("gover")->gotoAndStop(6);
+             g.tick();
+             gm.child("gover")->gotoAndStop(5);
+         },
+         "one try ended twice: failure picture 6, then failure picture 5"},
+        {"the clear panel twice",
+         [](SoakGame& g, StageContainer& gm) {
+             gm.child("sc")->gotoAndStop(2);
+             g.tick();
+             gm.child("sc")->gotoAndStop(1);
+             g.tick();
+             gm.child("sc")->gotoAndStop(2);
+         },
+         "one try ended twice: the clear panel, then the clear panel"},
+        {"an opened stage locked again",
+         [](SoakGame& g, StageContainer&) {
+             auto so = SaveStore::open(kAppId);
+             so->setBool("stc5", true);
+             so->flush();
+             g.tick();
+             so->setBool("stc5", false);
+             so->flush();
+         },
+         "saved progress went back: stc5"},
+        {"a hint count that shrinks",
+         [](SoakGame& g, StageContainer&) {
+             auto so = SaveStore::open(kAppId);
+             so->setInt("st1hint", 2);
+             so->flush();
+             g.tick();
+             so->setInt("st1hint", 1);
+             so->flush();
+         },
+         "saved progress went back: st1hint"},
+    };
+    auto enter = [](SoakGame& g) {
+        for (int i = 0; i < 400 && g.root()->currentFrame() < AppRoot::kInitFrame; ++i) {
+            g.clock.now += 500;
+            g.tick();
+        }
+        g.tick(20);
+        g.root()->gotoAndStop("st1");
+        for (int i = 0; i < 60 && !(g.game() && g.game()->currentFrame() == 2); ++i) g.tick();
+        return g.game() && g.game()->currentFrame() == 2;
+    };
+    for (const Fault& f : faults) {
+        SCOPED_TRACE(f.name);
+        SoakGame g;
+        ASSERT_TRUE(enter(g));
+        g.tick(3);
+        ASSERT_EQ(g.fault, "");
+        f.make(g, *g.game());
+        g.tick();
+        EXPECT_NE(g.fault.find(f.found), std::string::npos) << g.fault;
+    }
+    // A retry starts a new try: one outcome in each is no fault.
+    SoakGame g;
+    ASSERT_TRUE(enter(g));
+    g.game()->child("gover")->gotoAndStop(6);
+    g.tick();
+    g.game()->gotoAndStop(1);
+    g.tick(40);
+    g.game()->child("gover")->gotoAndStop(5);
+    g.tick();
+    EXPECT_EQ(g.fault, "");
+    EXPECT_EQ(g.outcomes, 2);
+}
 
 } // namespace
