@@ -389,19 +389,36 @@ TEST(SdlAudioTest, SoundsOverlapAndMusicReportsItsEndOnce) {
     EXPECT_FALSE(a.musicFinished());
 }
 
-TEST(Paths, AssetsResolveFromOverrideThenSourceTree) {
+TEST(Paths, AssetsResolveFromOverrideInstalledDataThenBuildTree) {
     fs::path src = fs::path(BOXCATS_SOURCE_DIR);
-    EXPECT_EQ(fs::path(assetPath("assets/test/star.svg")), src / "assets/test/star.svg");
-    EXPECT_EQ(fs::path(resolveAsset("bgm.mp3")), src / "assets/bgm.mp3");
-    EXPECT_EQ(fs::path(resolveAsset("assets/bgm.mp3")), src / "assets/bgm.mp3");
+    auto same = [](const std::string& a, const fs::path& b) { return fs::equivalent(fs::path(a), b); };
+    EXPECT_TRUE(same(assetPath("assets/test/star.svg"), src / "assets/test/star.svg"));  // the build tree's link
+    EXPECT_TRUE(same(resolveAsset("bgm.mp3"), src / "assets/bgm.mp3"));
+    EXPECT_TRUE(same(resolveAsset("assets/bgm.mp3"), src / "assets/bgm.mp3"));
 
     fs::path over = tempDir() / "over";
     fs::create_directories(over / "test");
     std::ofstream(over / "test" / "star.svg") << "<svg/>";
     setenv("BOXCATS_ASSETS", over.string().c_str(), 1);
     EXPECT_EQ(fs::path(assetPath("assets/test/star.svg")), over / "test" / "star.svg");
-    EXPECT_EQ(fs::path(assetPath("assets/test/rounded_box.svg")), src / "assets/test/rounded_box.svg");
+    EXPECT_TRUE(same(assetPath("assets/test/rounded_box.svg"), src / "assets/test/rounded_box.svg"));
     unsetenv("BOXCATS_ASSETS");
+
+    // installed: PREFIX/share/boxcats beside the executable's bin directory holds what is under assets/
+    char* base = SDL_GetBasePath();
+    ASSERT_TRUE(base);
+    fs::path data = fs::path(base).parent_path().parent_path() / "share" / "boxcats";
+    SDL_free(base);
+    std::string name = "installed-" + std::to_string(::getpid()) + ".svg";
+    fs::create_directories(data / "test");
+    std::ofstream(data / "test" / name) << "<svg/>";
+    EXPECT_EQ(fs::path(assetPath("assets/test/" + name)), data / "test" / name);
+    fs::remove(data / "test" / name);
+    std::error_code ec;
+    fs::remove(data / "test", ec);  // only when empty
+    fs::remove(data, ec);
+    fs::remove(data.parent_path(), ec);
+    EXPECT_EQ(assetPath("assets/test/" + name), "assets/test/" + name);  // nowhere: as given
 
     std::string pref = prefPath();
     ASSERT_FALSE(pref.empty());
