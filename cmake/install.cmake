@@ -1,5 +1,8 @@
 # Installing like a Linux game: the binary in bin/, the assets in share/boxcats/ (the game finds them
 # from its own location), a desktop entry, icons at the usual sizes and AppStream metainfo; a .deb.
+if(EMSCRIPTEN)
+  return()  # the browser build ships as a web page, not as a Linux install
+endif()
 set(BC_APP_ID org.boxcats.BoxCats)
 set(BC_RELEASE_DATE 2027-01-01)
 
@@ -53,7 +56,7 @@ set(CPACK_PACKAGE_NAME boxcats)
 set(CPACK_PACKAGE_VENDOR "Box Cats")
 set(CPACK_PACKAGE_CONTACT "Box Cats developers <boxcats@example.com>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "puzzle game about cats waiting in boxes to be fed")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Tap things in the scene to collect items, drag them onto the cat or\n onto other things, and find the right food. A tutorial, 25 stages and an\n album of 24 cats.")
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Tap things in the scene to collect items, drag them onto the cat or\nonto other things, and find the right food. A tutorial, 25 stages and an\nalbum of 24 cats.")
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

@@ -23,8 +23,15 @@ if(stray)
   message(FATAL_ERROR "installed, but not part of the game: ${stray}")
 endif()
 
-# The binary knows no source or build path.
-file(STRINGS ${prefix}/bin/boxcats baked REGEX "${SOURCE_DIR}|${BUILD_DIR}")
+# The binary looks in no source or build directory. (Sanitizer builds name their source files in
+# their reports; those names are no place to look for assets.)
+set(dirs)
+foreach(d ${SOURCE_DIR} ${BUILD_DIR})
+  string(REGEX REPLACE "([][+.*()^$?|\\])" "\\\\\\1" d "${d}")
+  list(APPEND dirs "^${d}/?$" "${d}/assets")
+endforeach()
+list(JOIN dirs "|" pattern)
+file(STRINGS ${prefix}/bin/boxcats baked REGEX "${pattern}")
 if(baked)
   message(FATAL_ERROR "the installed binary names a build-machine path: ${baked}")
 endif()
