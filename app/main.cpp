@@ -1,5 +1,5 @@
 // The boxcats binary: the windowed game, or headless runs of play scripts.
-//   boxcats [--settings FILE] [--store DIR]
+//   boxcats [--settings FILE] [--store DIR] [--version]
 //   boxcats --headless [--play FILE] [--ticks N] [--settings FILE] [--store DIR]
 #include <SDL.h>
 #include <stdlib.h>
@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "album/register.h"
@@ -32,6 +33,10 @@
 
 using namespace bc;
 
+#ifndef BOXCATS_VERSION
+#define BOXCATS_VERSION "unknown"
+#endif
+
 namespace {
 
 struct Args {
@@ -42,19 +47,32 @@ struct Args {
 
 void usage(FILE* to) {
     std::fprintf(to,
-                 "usage: boxcats [--settings FILE] [--store DIR]\n"
+                 "usage: boxcats [--settings FILE] [--store DIR] [--version]\n"
                  "       boxcats --headless [--play FILE] [--ticks N] [--settings FILE] [--store DIR]\n"
                  "  --headless       no window, no sound; a fake clock; a fresh store unless --store\n"
                  "  --play FILE      run a play script (headless only); the exit code tells how it went\n"
                  "  --ticks N        headless without a script: run N ticks (default 300)\n"
                  "  --store DIR      keep the saved progress in DIR\n"
-                 "  --settings FILE  deployment settings (default: assets/settings.ini)\n");
+                 "  --settings FILE  deployment settings (default: the settings.ini shipped with the game)\n"
+                 "  --version        print the version and exit\n"
+                 "  Every option with a value also takes the form --name=VALUE.\n"
+                 "  In the window, F11 or Alt+Enter toggles full screen.\n");
 }
 
 bool parseArgs(int argc, char** argv, Args& a) {
     for (int i = 1; i < argc; ++i) {
         std::string s = argv[i];
+        // "--name=value" works like "--name value"
+        std::optional<std::string> inline_;
+        if (auto eq = s.find('='); s.rfind("--", 0) == 0 && eq != std::string::npos) {
+            inline_ = s.substr(eq + 1);
+            s.resize(eq);
+        }
         auto value = [&](std::string& out) {
+            if (inline_) {
+                out = *inline_;
+                return true;
+            }
             if (i + 1 >= argc) {
                 std::fprintf(stderr, "boxcats: %s needs a value\n", s.c_str());
                 return false;
@@ -62,7 +80,11 @@ bool parseArgs(int argc, char** argv, Args& a) {
             out = argv[++i];
             return true;
         };
-        if (s == "--headless") a.headless = true;
+        auto flag = [&] {
+            if (inline_) std::fprintf(stderr, "boxcats: %s takes no value\n", s.c_str());
+            return !inline_;
+        };
+        if (s == "--headless") { if (!flag()) return false; a.headless = true; }
         else if (s == "--play") { if (!value(a.play)) return false; }
         else if (s == "--store") { if (!value(a.store)) return false; }
         else if (s == "--settings") { if (!value(a.settings)) return false; }
@@ -71,16 +93,19 @@ bool parseArgs(int argc, char** argv, Args& a) {
             if (!value(n)) return false;
             char* end = nullptr;
             long v = std::strtol(n.c_str(), &end, 10);
-            if (*end || v < 0 || v > 10'000'000) {
+            if (n.empty() || *end || v < 0 || v > 10'000'000) {
                 std::fprintf(stderr, "boxcats: --ticks wants a number of ticks, not \"%s\"\n", n.c_str());
                 return false;
             }
             a.ticks = int(v);
-        } else if (s == "--help" || s == "-h") {
+        } else if ((s == "--help" || s == "-h") && flag()) {
             usage(stdout);
             std::exit(0);
+        } else if (s == "--version" && flag()) {
+            std::printf("boxcats %s\n", BOXCATS_VERSION);
+            std::exit(0);
         } else {
-            std::fprintf(stderr, "boxcats: unknown argument \"%s\"\n", s.c_str());
+            std::fprintf(stderr, "boxcats: unknown argument \"%s\"\n", argv[i]);
             usage(stderr);
             return false;
         }

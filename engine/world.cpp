@@ -180,7 +180,14 @@ void World::touchUp(int id, Vec2 p) {
     Event e;
     e.touchId = id;
     e.stagePos = p;
-    if (inputMode == InputMode::TouchPoint) bubble(Ev::TouchEnd, t, e);
+    if (inputMode == InputMode::TouchPoint) {
+        // Application-wide observers see every touch end first, whatever the scene then stops.
+        Event g = e;
+        g.type = Ev::TouchEnd;
+        g.target = t;
+        dispatchGlobal(g);
+        bubble(Ev::TouchEnd, t, e);
+    }
     if (id == 0) {
         Clip* t2 = hitTest(p);
         ClipPtr keep2 = t2 ? t2->shared_from_this() : nullptr;

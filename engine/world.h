@@ -61,7 +61,9 @@ public:
     Clip* hitTest(Vec2 p) const;  // topmost visible input-taking clip under p
     bool touchActive(int id) const { return touches_.count(id) != 0; }
 
-    // application-wide listeners (KeyDown, Swipe, Activate, Deactivate); they go when owner is discarded
+    // application-wide listeners (KeyDown, Swipe, Activate, Deactivate, TouchEnd); they go when owner is
+    // discarded. TouchEnd ones observe every touch end (touch-point mode) before the clips under it hear
+    // it, so a clip that stops the event keeps it from its holders but not from them.
     void on(Ev type, const std::string& key, Clip* owner, Handler fn);
     void off(Ev type, const std::string& key, Clip* owner);
 

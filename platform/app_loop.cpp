@@ -68,10 +68,14 @@ unsigned InputRouter::handle(World& w, const SDL_Event& e) {
         }
         break;
     }
-    case SDL_KEYDOWN:
-        if (!e.key.repeat && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK))
-            w.keyDown(Key::Back);
+    case SDL_KEYDOWN: {
+        if (e.key.repeat) break;
+        SDL_Keycode k = e.key.keysym.sym;
+        if (k == SDLK_ESCAPE || k == SDLK_AC_BACK) w.keyDown(Key::Back);
+        bool alt = e.key.keysym.mod & KMOD_ALT;
+        if (k == SDLK_F11 || (alt && (k == SDLK_RETURN || k == SDLK_KP_ENTER))) return ToggleFullscreen;
         break;
+    }
     case SDL_WINDOWEVENT:
         switch (e.window.event) {
         case SDL_WINDOWEVENT_FOCUS_LOST:
@@ -174,6 +178,12 @@ int runWindow(World& world, SdlAudio* audio, const WindowOptions& opt) {
         auto handle = [&](const SDL_Event& ev) {
             if (ev.type == SDL_WINDOWEVENT && ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) refreshView();
             unsigned r = input.handle(world, ev);
+            if (r & InputRouter::ToggleFullscreen) {
+                bool full = SDL_GetWindowFlags(win) & SDL_WINDOW_FULLSCREEN;
+                SDL_SetWindowFullscreen(win, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+                refreshView();
+                dirty = true;
+            }
             if (r & InputRouter::LostTextures) canvas.clearCache();
             if (r & InputRouter::Redraw) dirty = true;
             if (audio && (r & InputRouter::WentBackground)) audio->pauseAll();

@@ -34,6 +34,7 @@ public:
         LostTextures = 2,    // the renderer dropped its textures
         WentBackground = 4,  // minimised / app in background
         CameForeground = 8,
+        ToggleFullscreen = 16,  // F11 or Alt+Enter
     };
     // Letterbox in output pixels; pixelsPerPoint converts SDL's window coordinates to them.
     void setView(const Letterbox& lb, float pixelsPerPointX = 1, float pixelsPerPointY = 1, int winW = 0,

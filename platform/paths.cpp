@@ -39,29 +39,24 @@ std::string assetPath(const std::string& rel) {
 
     const std::string prefix = "assets/";
     bool underAssets = rel.compare(0, prefix.size(), prefix) == 0;
+    std::string inData = underAssets ? rel.substr(prefix.size()) : rel;
     if (const char* env = std::getenv("BOXCATS_ASSETS"); env && *env) {
         fs::path dir(env);
-        if (underAssets && isFile(dir / rel.substr(prefix.size()))) return (dir / rel.substr(prefix.size())).string();
+        if (underAssets && isFile(dir / inData)) return (dir / inData).string();
         if (isFile(dir / rel)) return (dir / rel).string();
     }
     const std::string& base = baseDir();
     if (!base.empty()) {
         fs::path exeDir(base);
         if (!exeDir.has_filename()) exeDir = exeDir.parent_path();  // SDL ends it with a separator
-        if (isFile(exeDir / rel)) return (exeDir / rel).string();
-        fs::path up = exeDir.parent_path();
-        if (isFile(up / rel)) return (up / rel).string();
+        // installed: PREFIX/bin/boxcats with the assets in PREFIX/share/boxcats
+        fs::path data = exeDir.parent_path() / "share" / "boxcats";
+        if (isFile(data / inData)) return (data / inData).string();
+        // build tree: the build directory links assets/ to the source tree's
+        for (const fs::path& d : {exeDir, exeDir.parent_path()})
+            if (isFile(d / rel)) return (d / rel).string();
     }
-#ifdef BOXCATS_SOURCE_DIR
-    fs::path src = fs::path(BOXCATS_SOURCE_DIR) / rel;
-    if (isFile(src)) return src.string();
-#endif
-    if (isFile(given)) return rel;
-#ifdef BOXCATS_SOURCE_DIR
-    return src.string();
-#else
-    return rel;
-#endif
+    return rel;  // as given, from the working directory
 }
 
 std::string resolveAsset(const std::string& file) {

@@ -5,9 +5,9 @@ namespace bc {
 
 // Full path of a file named relative to the repo root ("assets/common/x.svg").
 // Looks, in order, in $BOXCATS_ASSETS (the assets directory itself, or a directory holding assets/),
-// beside the executable and in its parent (installed layout), then in the source tree.
-// Absolute paths and paths that exist as given come back unchanged. When nothing matches, the
-// source-tree path is returned so error messages name a sensible place.
+// in ../share/boxcats beside the executable's directory (installed: assets/x there is share/boxcats/x),
+// then beside the executable and in its parent (a build tree, whose assets/ links to the sources).
+// Absolute paths come back unchanged; when nothing matches, the path comes back as given.
 std::string assetPath(const std::string& rel);
 
 // Like assetPath, but a bare name ("bgm.mp3") is also looked for under assets/.

@@ -113,6 +113,15 @@ public:
         jobs_.push_back({std::move(st), Clock::now()});
         cv_.notify_all();
     }
+    // A probe's owner went away: a request of its own in flight gives up now.
+    void wake() {
+        {
+            std::lock_guard<std::mutex> lk(mu_);
+            cv_.notify_all();
+        }
+        if (multi_) curl_multi_wakeup(multi_);
+    }
+    // Cancels the request in flight and stops the worker; a later probe starts it again.
     void shutdown() {
         {
             std::lock_guard<std::mutex> lk(mu_);
@@ -120,9 +129,15 @@ public:
             jobs_.clear();
             cv_.notify_all();
         }
+        if (multi_) curl_multi_wakeup(multi_);
         if (thread_.joinable()) thread_.join();
+        std::lock_guard<std::mutex> lk(mu_);
+        stop_ = false;
     }
-    ~ProbeWorker() { shutdown(); }
+    ~ProbeWorker() {
+        shutdown();
+        if (multi_) curl_multi_cleanup(multi_);
+    }
 
 private:
     using Clock = std::chrono::steady_clock;
@@ -130,7 +145,10 @@ private:
         StatePtr st;
         Clock::time_point due;
     };
-    ProbeWorker() { curl_global_init(CURL_GLOBAL_DEFAULT); }
+    ProbeWorker() {
+        curl_global_init(CURL_GLOBAL_DEFAULT);
+        multi_ = curl_multi_init();
+    }
 
     void run() {
         std::unique_lock<std::mutex> lk(mu_);
@@ -166,15 +184,15 @@ private:
     }
 
     static size_t discard(char*, size_t size, size_t n, void*) { return size * n; }
-    static int progress(void* p, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
-        auto* self = static_cast<std::pair<ProbeWorker*, CurlNetworkProbe::State*>*>(p);
-        return (self->first->stop_ || !self->second->alive) ? 1 : 0;  // give up for a gone owner
-    }
 
+    // Runs one request through the multi handle, so that a wakeup (owner gone, quitting) ends
+    // the wait at once instead of at the next timeout or progress check.
     bool request(CurlNetworkProbe::State& st) {
         CURL* c = curl_easy_init();
-        if (!c) return false;
-        std::pair<ProbeWorker*, CurlNetworkProbe::State*> ctx{this, &st};
+        if (!c || !multi_) {
+            if (c) curl_easy_cleanup(c);
+            return false;
+        }
         curl_easy_setopt(c, CURLOPT_URL, st.url.c_str());
         curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
         curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, long(st.timeoutMs));
@@ -187,16 +205,32 @@ private:
         curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
         curl_easy_setopt(c, CURLOPT_USERAGENT, "boxcats-probe/1");
         curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &ProbeWorker::discard);
-        curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
-        curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, &ProbeWorker::progress);
-        curl_easy_setopt(c, CURLOPT_XFERINFODATA, &ctx);
-        CURLcode rc = curl_easy_perform(c);
+#if LIBCURL_VERSION_NUM >= 0x075700
+        curl_easy_setopt(c, CURLOPT_QUICK_EXIT, 1L);  // a cancelled name lookup is not waited for
+#endif
+        curl_multi_add_handle(multi_, c);
+        bool done = false;
+        CURLcode result = CURLE_ABORTED_BY_CALLBACK;
+        while (!stop_ && st.alive) {
+            int running = 0;
+            if (curl_multi_perform(multi_, &running) != CURLM_OK) break;
+            int left = 0;
+            while (CURLMsg* m = curl_multi_info_read(multi_, &left))
+                if (m->msg == CURLMSG_DONE && m->easy_handle == c) {
+                    done = true;
+                    result = m->data.result;
+                }
+            if (done || running == 0) break;
+            curl_multi_poll(multi_, nullptr, 0, 1000, nullptr);
+        }
         long code = 0;
-        curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &code);
+        if (done) curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &code);
+        curl_multi_remove_handle(multi_, c);
         curl_easy_cleanup(c);
-        return rc == CURLE_OK && code >= 200 && code < 400;
+        return done && result == CURLE_OK && code >= 200 && code < 400;
     }
 
+    CURLM* multi_ = nullptr;
     std::mutex mu_;
     std::condition_variable cv_;
     std::deque<Job> jobs_;
@@ -212,7 +246,10 @@ CurlNetworkProbe::CurlNetworkProbe(std::string url, int pollMs, int timeoutMs) :
     st_->timeoutMs = std::max(100, timeoutMs);
 }
 
-CurlNetworkProbe::~CurlNetworkProbe() { st_->alive = false; }
+CurlNetworkProbe::~CurlNetworkProbe() {
+    st_->alive = false;
+    ProbeWorker::get().wake();
+}
 
 void CurlNetworkProbe::start(std::function<void(bool)> onReport) {
     bool first = !st_->onReport;

@@ -56,7 +56,7 @@ public:
 private:
     std::shared_ptr<State> st_;
 };
-// Stops the probe worker (waits for a running request to give up); main calls it before exit.
+// Cancels the request in flight at once and stops the probe worker; main calls it before exit.
 void shutdownNetworkProbes();
 
 // Opens the address in the system browser; the manufacturer text is SDL's platform name.

@@ -1,9 +1,10 @@
 #include "services/settings.h"
 
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
-#include <sstream>
+#include <iterator>
 
 namespace bc {
 
@@ -95,6 +96,72 @@ std::string trim(const std::string& s) {
     return s.substr(a, b - a + 1);
 }
 
+// "\r\n", "\r" and "\n" each end a line.
+std::vector<std::string> splitLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::string cur;
+    for (size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (c == '\r' || c == '\n') {
+            lines.push_back(cur);
+            cur.clear();
+            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        } else {
+            cur += c;
+        }
+    }
+    if (!cur.empty()) lines.push_back(cur);
+    return lines;
+}
+
+bool isHexChar(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
+
+// Everything in the file that could be the secret key: the value after each mention of its name
+// (wherever that stands, on its own line or joined to another), and every long run of hex digits
+// with a letter in it.
+std::vector<std::string> secretsIn(const std::string& text) {
+    std::vector<std::string> out;
+    const std::string name = "gameServicesKey";
+    for (size_t p = text.find(name); p != std::string::npos; p = text.find(name, p + 1)) {
+        size_t a = p + name.size();
+        while (a < text.size() && (text[a] == ' ' || text[a] == '\t' || text[a] == '=' || text[a] == ':')) ++a;
+        size_t b = a;
+        while (b < text.size() && (unsigned char)text[b] > 0x20 && (unsigned char)text[b] < 0x7f) ++b;
+        if (b > a) out.push_back(text.substr(a, b - a));
+    }
+    for (size_t i = 0; i < text.size();) {
+        size_t j = i;
+        bool letter = false;
+        for (; j < text.size() && isHexChar(text[j]); ++j) letter = letter || text[j] > '9';
+        if (j - i >= 16 && letter) out.push_back(text.substr(i, j - i));  // plain numbers are ids, not keys
+        i = j > i ? j : i + 1;
+    }
+    return out;
+}
+
+bool shareRun(const std::string& a, const std::string& b, size_t n) {
+    if (a.size() < n || b.size() < n) return false;
+    for (size_t i = 0; i + n <= a.size(); ++i)
+        if (b.find(a.substr(i, n)) != std::string::npos) return true;
+    return false;
+}
+
+// A rejected value or name as a message may show it: at most a short printable part, and
+// nothing at all that shares six characters in a row with anything that may be the key.
+constexpr size_t kShown = 20;
+std::string shown(const std::string& v, const std::vector<std::string>& secrets, bool* hidden = nullptr) {
+    std::string part;
+    for (size_t i = 0; i < v.size() && i < kShown; ++i) {
+        unsigned char c = (unsigned char)v[i];
+        part += c >= 0x20 && c < 0x7f ? char(c) : '?';
+    }
+    bool secret = v.find("gameServicesKey") != std::string::npos;
+    for (auto& s : secrets) secret = secret || shareRun(part, s, 6);
+    if (hidden) *hidden = secret;
+    if (secret) return "";
+    return v.size() > kShown ? part + "..." : part;
+}
+
 } // namespace
 
 SettingsResult parseSettings(const std::string& text, const std::string& origin) {
@@ -102,15 +169,14 @@ SettingsResult parseSettings(const std::string& text, const std::string& origin)
     std::map<std::string, const Rule*> byName;
     for (auto& r : rules()) byName[r.name] = &r;
     std::map<std::string, int> seen;
-    std::istringstream in(text);
-    std::string line;
+    const std::vector<std::string> secrets = secretsIn(text);
     int no = 0;
     auto fail = [&](const std::string& msg) {
         res.ok = false;
         res.error = origin + ":" + std::to_string(no) + ": " + msg;
         return res;
     };
-    while (std::getline(in, line)) {
+    for (const std::string& line : splitLines(text)) {
         ++no;
         std::string t = trim(line);
         if (t.empty() || t[0] == '#' || t[0] == ';') continue;
@@ -118,14 +184,20 @@ SettingsResult parseSettings(const std::string& text, const std::string& origin)
         if (eq == std::string::npos) return fail("expected 'name = value'");
         std::string name = trim(t.substr(0, eq)), value = trim(t.substr(eq + 1));
         auto it = byName.find(name);
-        if (it == byName.end()) return fail("unknown setting '" + name + "'");
+        if (it == byName.end()) {
+            bool hidden = false;
+            std::string n = shown(name, secrets, &hidden);
+            return fail(hidden ? std::string("unknown setting (name not shown)") : "unknown setting '" + n + "'");
+        }
         if (seen.count(name)) return fail("setting " + name + " is given twice (first on line " +
                                           std::to_string(seen[name]) + ")");
         seen[name] = no;
         const Rule& r = *it->second;
         if (!r.check(value)) {
-            if (r.secret) return fail("setting " + name + " must be " + r.want + " (value not shown)");
-            return fail("setting " + name + " must be " + r.want + ", not \"" + value + "\"");
+            bool hidden = r.secret;
+            std::string v = hidden ? "" : shown(value, secrets, &hidden);
+            if (hidden) return fail("setting " + name + " must be " + r.want + " (value not shown)");
+            return fail("setting " + name + " must be " + r.want + ", not \"" + v + "\"");
         }
         res.settings.*r.member = value;
     }
@@ -140,15 +212,19 @@ SettingsResult parseSettings(const std::string& text, const std::string& origin)
 }
 
 SettingsResult loadSettings(const std::string& path) {
+    SettingsResult cannot;
+    cannot.error = "cannot read the settings file " + path;
+    // Only a plain file of sensible size: a folder, a device or a pipe is no settings file.
+    std::error_code ec;
+    auto st = std::filesystem::status(path, ec);
+    if (ec || !std::filesystem::is_regular_file(st)) return cannot;
+    auto size = std::filesystem::file_size(path, ec);
+    if (ec || size > kMaxSettingsBytes) return cannot;
     std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        SettingsResult r;
-        r.error = path + ": cannot read the settings file";
-        return r;
-    }
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return parseSettings(ss.str(), path);
+    if (!in) return cannot;
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) return cannot;
+    return parseSettings(text, path);
 }
 
 } // namespace bc

@@ -26,9 +26,13 @@ struct SettingsResult {
     std::string error;  // names the setting and what is wrong; never holds the secret
 };
 
-// Parses "name = value" lines ('#' starts a comment). Every setting must be present once and well formed.
+// Parses "name = value" lines ('#' starts a comment; "\r\n", "\r" or "\n" ends a line). Every setting must
+// be present once and well formed. An error shows at most a short, printable part of a bad value.
 SettingsResult parseSettings(const std::string& text, const std::string& origin = "settings");
+// A path that is no readable plain file (or is over kMaxSettingsBytes) gives
+// "cannot read the settings file PATH".
 SettingsResult loadSettings(const std::string& path);
+constexpr size_t kMaxSettingsBytes = 64 * 1024;
 
 // Form checks, exposed for tests.
 bool isDigits(const std::string& s, size_t n);

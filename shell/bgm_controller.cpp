@@ -50,8 +50,8 @@ BgmController::BgmController() : Clip("BgmController", 2) {
         unPause();
         if (w) {
             w->inputMode = InputMode::TouchPoint;
-            if (Clip* scene = w->root())
-                scene->on(Ev::TouchEnd, "onTouchBegin", [this](Event& e) { onTouchBegin(e); }, this);
+            // every touch end on the scene, also those an item stops for its own holders
+            w->on(Ev::TouchEnd, "onTouchBegin", this, [this](Event& e) { onTouchBegin(e); });
         }
     });
 }

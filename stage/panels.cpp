@@ -266,6 +266,17 @@ void ClearPanel::boff() {
         if (Clip* b = child(n)) b->visible = false;
 }
 
+Stage9Overlay::Stage9Overlay() : StageClip("Stage9Overlay", 2) { stopsOn(1, 2); }
+
+void Stage9Overlay::reSet() {
+    auto so = store();
+    so->setBool("reb", true);
+    so->flush();
+    if (auto g = holder<StageContainer>())
+        if (auto* sc = g->childAs<ClearPanel>("sc")) sc->bon();
+    gotoAndStop(1);
+}
+
 // ---- hint panel ----
 
 namespace {

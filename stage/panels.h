@@ -63,6 +63,14 @@ private:
     bool armed_ = false;
 };
 
+// `reb` on stage 9's container: two frames, rests on frame 1. Nothing in the game moves it on or
+// calls it; its reSet would store `reb`, show the clear panel's buttons and go back to frame 1.
+class Stage9Overlay : public StageClip {
+public:
+    Stage9Overlay();
+    void reSet();
+};
+
 // Root child `hint`: frame 1 closed, frame 2 reveals the next of the stage's three texts
 // (counter st<N>hint, 0..2). The tutorial's (stage 0) keeps its count in memory only.
 class HintPanel : public StageClip {

@@ -11,6 +11,7 @@
 
 #include "album/cat_unlock.h"
 #include "stage/blocks.h"
+#include "stage/panels.h"
 #include "stages/items_common.h"
 #include "stages/scene_kit.h"
 #include "stages/stage05.h"
@@ -207,6 +208,7 @@ void registerStage9() {
     StageDef d;
     d.number = 9;
     d.scene = [] { return make<Stage9Scene>(); };
+    d.extras = {{"reb", [] { return std::static_pointer_cast<Clip>(make<Stage9Overlay>()); }}};
     d.hints = {"Half a fish cake is no dinner. Where could the other half be?",
                "The lemonade press wants a lemon, and the cash box needs a key.",
                "Squeeze the lemon in the press, open the cash box with its key, then take both halves."};

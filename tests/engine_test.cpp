@@ -316,3 +316,34 @@ TEST_F(Fixture, GlobalListenersGoWithTheirOwner) {
     EXPECT_FALSE(world.keyDown(Key::Back));
     EXPECT_EQ(n, 1);
 }
+
+TEST_F(Fixture, TouchEndObserversSeeWhatAClipStopsButItsHoldersDoNot) {
+    auto outer = make<Clip>("Outer");
+    auto inner = make<Box>();
+    root->addChild(outer);
+    outer->addChild(inner);
+    std::vector<std::string> got;
+    inner->on(Ev::TouchEnd, "t", [&](Event& e) { got.push_back("inner"); e.stopPropagation(); });
+    outer->on(Ev::TouchEnd, "t", [&](Event&) { got.push_back("outer"); });
+    root->on(Ev::TouchEnd, "t", [&](Event&) { got.push_back("root"); });
+    Vec2 seen;
+    world.on(Ev::TouchEnd, "watch", outer.get(), [&](Event& e) {
+        got.push_back("world");
+        seen = e.stagePos;
+        e.stopPropagation();  // an observer cannot keep it from the scene either
+    });
+    world.touchDown(2, {20, 30});
+    world.touchUp(2, {20, 30});
+    EXPECT_EQ(got, (std::vector<std::string>{"world", "inner"}));
+    EXPECT_EQ(seen.y, 30);
+    got.clear();
+    world.touchDown(2, {500, 500});  // over nothing at all
+    world.touchUp(2, {510, 505});
+    EXPECT_EQ(got, std::vector<std::string>{"world"});
+    EXPECT_EQ(seen.x, 510);
+    got.clear();
+    world.inputMode = InputMode::Gesture;
+    world.touchDown(0, {20, 30});
+    world.touchUp(0, {20, 30});
+    EXPECT_TRUE(got.empty());
+}

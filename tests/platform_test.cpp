@@ -261,6 +261,20 @@ TEST_F(PlatformFixture, InputRouterMapsMouseFingersKeysAndFocus) {
     in.handle(world, esc);
     EXPECT_EQ(backs, 2);
 
+    // F11 and Alt+Enter toggle full screen; Enter alone and a held F11 do not.
+    struct KeyCase { SDL_Keycode key; Uint16 mod; Uint8 repeat; bool toggles; };
+    for (KeyCase k : {KeyCase{SDLK_F11, 0, 0, true}, KeyCase{SDLK_RETURN, KMOD_LALT, 0, true},
+                      KeyCase{SDLK_KP_ENTER, KMOD_RALT, 0, true}, KeyCase{SDLK_RETURN, 0, 0, false},
+                      KeyCase{SDLK_F11, 0, 1, false}, KeyCase{SDLK_ESCAPE, KMOD_LALT, 0, false}}) {
+        SDL_Event ke{};
+        ke.type = SDL_KEYDOWN;
+        ke.key.keysym.sym = k.key;
+        ke.key.keysym.mod = k.mod;
+        ke.key.repeat = k.repeat;
+        EXPECT_EQ(bool(in.handle(world, ke) & InputRouter::ToggleFullscreen), k.toggles) << k.key << " " << k.mod;
+    }
+    EXPECT_EQ(backs, 3);  // Alt+Escape is still the back key
+
     // Losing focus then minimising is one deactivation; coming back is one activation.
     EXPECT_EQ(in.handle(world, windowEvent(SDL_WINDOWEVENT_FOCUS_LOST)), 0u);
     EXPECT_TRUE(in.handle(world, windowEvent(SDL_WINDOWEVENT_MINIMIZED)) & InputRouter::WentBackground);
@@ -311,6 +325,30 @@ TEST_F(PlatformFixture, WindowLoopTicksDeliversKeysAndQuits) {
     EXPECT_GE(ticks, 5);
     EXPECT_LT(ticks, 60);
     EXPECT_EQ(backs, 1);
+}
+
+TEST_F(PlatformFixture, F11InTheWindowTogglesFullScreen) {
+    world.setRoot(make<Scene>());
+    std::vector<bool> full;
+    WindowOptions opt;
+    opt.maxTicks = 12;
+    opt.onTick = [&] {
+        SDL_Window* w = nullptr;  // the loop's window: the newest one
+        for (Uint32 id = 1; id < 1000; ++id)
+            if (SDL_Window* x = SDL_GetWindowFromID(id)) w = x;
+        ASSERT_TRUE(w);
+        uint64_t t = world.tickCount();
+        if (t == 2 || t == 6) full.push_back(SDL_GetWindowFlags(w) & SDL_WINDOW_FULLSCREEN);
+        if (t == 2 || t == 6) {
+            SDL_Event e{};
+            e.type = SDL_KEYDOWN;
+            e.key.keysym.sym = SDLK_F11;
+            SDL_PushEvent(&e);
+        }
+        if (t == 10) full.push_back(SDL_GetWindowFlags(w) & SDL_WINDOW_FULLSCREEN);
+    };
+    ASSERT_EQ(runWindow(world, nullptr, opt), 0);
+    EXPECT_EQ(full, (std::vector<bool>{false, true, false}));
 }
 
 namespace {
@@ -389,19 +427,36 @@ TEST(SdlAudioTest, SoundsOverlapAndMusicReportsItsEndOnce) {
     EXPECT_FALSE(a.musicFinished());
 }
 
-TEST(Paths, AssetsResolveFromOverrideThenSourceTree) {
+TEST(Paths, AssetsResolveFromOverrideInstalledDataThenBuildTree) {
     fs::path src = fs::path(BOXCATS_SOURCE_DIR);
-    EXPECT_EQ(fs::path(assetPath("assets/test/star.svg")), src / "assets/test/star.svg");
-    EXPECT_EQ(fs::path(resolveAsset("bgm.mp3")), src / "assets/bgm.mp3");
-    EXPECT_EQ(fs::path(resolveAsset("assets/bgm.mp3")), src / "assets/bgm.mp3");
+    auto same = [](const std::string& a, const fs::path& b) { return fs::equivalent(fs::path(a), b); };
+    EXPECT_TRUE(same(assetPath("assets/test/star.svg"), src / "assets/test/star.svg"));  // the build tree's link
+    EXPECT_TRUE(same(resolveAsset("bgm.mp3"), src / "assets/bgm.mp3"));
+    EXPECT_TRUE(same(resolveAsset("assets/bgm.mp3"), src / "assets/bgm.mp3"));
 
     fs::path over = tempDir() / "over";
     fs::create_directories(over / "test");
     std::ofstream(over / "test" / "star.svg") << "<svg/>";
     setenv("BOXCATS_ASSETS", over.string().c_str(), 1);
     EXPECT_EQ(fs::path(assetPath("assets/test/star.svg")), over / "test" / "star.svg");
-    EXPECT_EQ(fs::path(assetPath("assets/test/rounded_box.svg")), src / "assets/test/rounded_box.svg");
+    EXPECT_TRUE(same(assetPath("assets/test/rounded_box.svg"), src / "assets/test/rounded_box.svg"));
     unsetenv("BOXCATS_ASSETS");
+
+    // installed: PREFIX/share/boxcats beside the executable's bin directory holds what is under assets/
+    char* base = SDL_GetBasePath();
+    ASSERT_TRUE(base);
+    fs::path data = fs::path(base).parent_path().parent_path() / "share" / "boxcats";
+    SDL_free(base);
+    std::string name = "installed-" + std::to_string(::getpid()) + ".svg";
+    fs::create_directories(data / "test");
+    std::ofstream(data / "test" / name) << "<svg/>";
+    EXPECT_EQ(fs::path(assetPath("assets/test/" + name)), data / "test" / name);
+    fs::remove(data / "test" / name);
+    std::error_code ec;
+    fs::remove(data / "test", ec);  // only when empty
+    fs::remove(data, ec);
+    fs::remove(data.parent_path(), ec);
+    EXPECT_EQ(assetPath("assets/test/" + name), "assets/test/" + name);  // nowhere: as given
 
     std::string pref = prefPath();
     ASSERT_FALSE(pref.empty());

@@ -159,3 +159,83 @@ TEST(NetworkProbe, AProbeDestroyedBeforeItsReportReportsToNoOne) {
     services::pump();
     EXPECT_TRUE(gone.seen.empty());
 }
+
+namespace {
+// Takes connections on 127.0.0.1 and never answers them.
+class SilentServer {
+public:
+    std::atomic<int> connections{0};
+    SilentServer() {
+        fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ::bind(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a);
+        socklen_t len = sizeof a;
+        ::getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &len);
+        port_ = ntohs(a.sin_port);
+        ::listen(fd_, 16);
+        thread_ = std::thread([this] {
+            while (!stop_) {
+                pollfd p{fd_, POLLIN, 0};
+                if (::poll(&p, 1, 20) <= 0) continue;
+                int c = ::accept(fd_, nullptr, nullptr);
+                if (c < 0) continue;
+                held_.push_back(c);
+                ++connections;
+            }
+        });
+    }
+    ~SilentServer() {
+        stop_ = true;
+        thread_.join();
+        for (int c : held_) ::close(c);
+        ::close(fd_);
+    }
+    std::string url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/probe"; }
+    bool waitFor(int n) const {
+        for (int i = 0; i < 500 && connections < n; ++i) std::this_thread::sleep_for(10ms);
+        return connections >= n;
+    }
+
+private:
+    int fd_ = -1, port_ = 0;
+    std::vector<int> held_;
+    std::atomic<bool> stop_{false};
+    std::thread thread_;
+};
+
+double secondsSince(std::chrono::steady_clock::time_point t) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t).count();
+}
+} // namespace
+
+TEST(NetworkProbe, ARequestWaitingOnSilenceIsCancelledAtOnce) {
+    SilentServer silent;
+    LoopbackServer answering;
+    // a probe destroyed mid-request frees the worker for the next one at once
+    auto doomed = std::make_unique<CurlNetworkProbe>(silent.url(), 60000, 20000);
+    doomed->start([](bool) {});
+    ASSERT_TRUE(silent.waitFor(1));
+    std::this_thread::sleep_for(1500ms);  // the request has settled into waiting
+    Reports r;
+    CurlNetworkProbe next(answering.url(), 60000, 2000);
+    next.start(r.listener());
+    auto t0 = std::chrono::steady_clock::now();
+    doomed.reset();
+    ASSERT_TRUE(pumpUntil([&] { return !r.seen.empty(); }, 5000ms));
+    EXPECT_LT(secondsSince(t0), 0.25);
+    EXPECT_EQ(r.seen, std::vector<bool>{true});
+
+    // quitting while a request waits on silence does not wait out its timeout
+    Reports stuckReports;
+    CurlNetworkProbe stuck(silent.url(), 60000, 20000);
+    stuck.start(stuckReports.listener());
+    ASSERT_TRUE(silent.waitFor(2));
+    std::this_thread::sleep_for(1500ms);
+    t0 = std::chrono::steady_clock::now();
+    shutdownNetworkProbes();
+    EXPECT_LT(secondsSince(t0), 0.25);
+    services::pump();
+    EXPECT_TRUE(stuckReports.seen.empty());
+}

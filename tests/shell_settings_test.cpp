@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 
 #include "platform/paths.h"
@@ -105,4 +106,88 @@ TEST(Settings, MissingUnknownTwiceAndMalformedLines) {
     r = loadSettings("/nonexistent/boxcats.ini");
     EXPECT_FALSE(r.ok);
     EXPECT_NE(r.error.find("/nonexistent/boxcats.ini"), std::string::npos);
+}
+
+namespace {
+bool printable(const std::string& s) {
+    for (unsigned char c : s)
+        if (c < 0x20 || c >= 0x7f) return false;
+    return true;
+}
+std::string withLineEnds(std::string t, const std::string& end) {
+    std::string out;
+    for (char c : t) out += c == '\n' ? end : std::string(1, c);
+    return out;
+}
+// good() written out with one setting replaced by a raw line (or dropped when empty).
+std::string textWith(const std::string& name, const std::string& line) {
+    auto m = good();
+    m.erase(name);
+    return text(m) + line + (line.empty() ? "" : "\n");
+}
+} // namespace
+
+TEST(Settings, AnyLineEndEndsALine) {
+    for (const char* end : {"\n", "\r\n", "\r"}) {
+        auto r = parseSettings(withLineEnds(text(good()), end));
+        ASSERT_TRUE(r.ok) << r.error;
+        EXPECT_EQ(r.settings.gameServicesKey, kKey);
+        EXPECT_EQ(r.settings.developerPageAddressIos, "https://sub.example.com/f");
+    }
+    // a bad value on a CR-only file names its own line and shows only its own value
+    auto m = good();
+    m["adAppId"] = "12345";
+    auto r = parseSettings(withLineEnds(text(m), "\r"), "cr.ini");
+    EXPECT_FALSE(r.ok);
+    EXPECT_NE(r.error.find("cr.ini:3: setting adAppId must be 10 decimal digits, not \"12345\""), std::string::npos)
+        << r.error;
+}
+
+TEST(Settings, MalformedFilesNeverShowTheKeyOrRawBytes) {
+    const std::string key = kKey;
+    struct Case {
+        const char* what;
+        std::string file;
+        const char* names;  // the setting the message must name
+    } cases[] = {
+        {"key joined to the line before", textWith("gameServicesKey", "") + "gameServicesGameId = 1234567 gameServicesKey = " + key,
+         "gameServicesGameId"},
+        {"key joined to appId", textWith("appId", "appId = boxcats gameServicesKey = " + key), "appId"},
+        {"CR ends with the key line joined", withLineEnds(textWith("gameServicesKey", "adAppId = 1 gameServicesKey = " + key), "\r"),
+         "adAppId"},
+        {"the key in another setting's value", textWith("adAppId", "adAppId = " + key), "adAppId"},
+        {"part of the key in another setting's value", textWith("splashAdId", "splashAdId = " + key.substr(0, 12)), "splashAdId"},
+        {"the key as a setting's name", text(good()) + key + " = 1\n", "unknown setting"},
+        {"the key after a NUL", textWith("gameServicesGameId", "gameServicesGameId = 1234567" + std::string(1, '\0') + key),
+         "gameServicesGameId"},
+        {"binary junk", textWith("bannerAdId", "bannerAdId = \x01\x02\xff\xfe\x1b[31mred\x7f\t" + key), "bannerAdId"},
+        {"a very long value", textWith("ownStoreAddress", "ownStoreAddress = " + std::string(5000, 'x')), "ownStoreAddress"},
+        {"a wrong key", textWith("gameServicesKey", "gameServicesKey = " + key + "\x1b[2J"), "gameServicesKey"},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto r = parseSettings(c.file, "bad.ini");
+        EXPECT_FALSE(r.ok);
+        EXPECT_NE(r.error.find(c.names), std::string::npos) << r.error;
+        EXPECT_EQ(r.error.find(key.substr(0, 8)), std::string::npos) << r.error;
+        EXPECT_EQ(r.error.find(key.substr(12, 8)), std::string::npos) << r.error;
+        EXPECT_TRUE(printable(r.error)) << r.error;
+        EXPECT_LT(r.error.size(), 160u) << r.error;
+    }
+    // a short printable value is still shown, a long one only in part
+    auto r = parseSettings(textWith("adAppId", "adAppId = 12345"));
+    EXPECT_NE(r.error.find("not \"12345\""), std::string::npos) << r.error;
+    r = parseSettings(textWith("adAppId", "adAppId = " + std::string(200, '7')));
+    EXPECT_NE(r.error.find("not \"7777777777"), std::string::npos) << r.error;
+    EXPECT_EQ(r.error.find(std::string(40, '7')), std::string::npos) << r.error;
+}
+
+TEST(Settings, AFolderOrAMissingFileCannotBeRead) {
+    std::string dir = ::testing::TempDir() + "settings-folder";
+    std::filesystem::create_directories(dir);
+    for (const std::string& p : {dir, std::string("/nonexistent/boxcats.ini")}) {
+        auto r = loadSettings(p);
+        EXPECT_FALSE(r.ok);
+        EXPECT_EQ(r.error, "cannot read the settings file " + p);
+    }
 }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "stage_fixture.h"
+#include "stages/stage09.h"
 
 using namespace bc;
 using fixture::FixItemA;
@@ -429,6 +430,38 @@ TEST(StagePanels, MenuVolumeFollowsTheSettingAtClosing) {
         menu->onClose();
         EXPECT_FLOAT_EQ(g.world.volume(), k.after) << k.offAtOpen << " " << k.toggles;
         EXPECT_EQ(so->getBool("soundd"), k.offAtOpen != (k.toggles % 2 == 1));
+    }
+}
+
+// The containers' extra children: stage 9 holds a resting `reb`, stage 6 and the tutorial a `me`.
+TEST(StagePanels, ContainerExtrasFollowTheStage) {
+    Game g;
+    registerStage9();
+    registerStage(fixture::def(6));
+    registerStage(fixture::def(10));
+    struct Case { int stage; bool reb, me; };
+    for (Case k : {Case{9, true, false}, Case{6, false, true}, Case{0, false, true}, Case{10, false, false}}) {
+        SCOPED_TRACE(k.stage);
+        g.enter(k.stage);
+        auto* reb = dynamic_cast<Stage9Overlay*>(g.at("game.reb"));
+        EXPECT_EQ(reb != nullptr, k.reb);
+        EXPECT_EQ(g.at("game.me") != nullptr, k.me);
+        if (!reb) continue;
+        EXPECT_EQ(reb->parent(), g.game());
+        g.tick(60);  // nothing moves it on
+        EXPECT_EQ(reb->currentFrame(), 1);
+        EXPECT_FALSE(reb->isPlaying());
+        EXPECT_EQ(g.world.hitTest(reb->localToGlobal({0, 0})) == reb, false);
+        // its reSet stores reb and shows the clear panel's buttons
+        auto* sc = g.game()->childAs<ClearPanel>("sc");
+        sc->gotoAndStop(2);
+        sc->boff();
+        ASSERT_FALSE(sc->child("home")->visible);
+        reb->gotoAndStop(2);
+        reb->reSet();
+        EXPECT_EQ(reb->currentFrame(), 1);
+        EXPECT_TRUE(SaveStore::open(kAppId)->getBool("reb"));
+        for (const char* b : {"nextBtn", "reBtn", "home"}) EXPECT_TRUE(sc->child(b)->visible) << b;
     }
 }
 
