@@ -401,6 +401,27 @@ Affine Clip::globalTransform() const {
     return m;
 }
 
+void Clip::pressLook(bool on, float scale, float sink) {
+    if (!pressOn_ && on && !fields_.count("pressed")) field("pressed", &pressed_);
+    pressOn_ = on;
+    pressScale_ = scale;
+    pressSink_ = sink;
+    pressed_ = pressOn_ && holds_ > 0;
+}
+
+void Clip::holdBy(int delta) {
+    holds_ = std::max(0, holds_ + delta);
+    pressed_ = pressOn_ && holds_ > 0;
+}
+
+Affine Clip::pressTransform() const {
+    if (!pressed_) return {};
+    // about the middle of what the clip itself draws (its own origin when it draws nothing)
+    Rect r = ownRect();
+    Vec2 c = r.empty() ? Vec2{} : r.centre();
+    return Affine::make(c.x, c.y + pressSink_, pressScale_, pressScale_, 0) * Affine::make(-c.x, -c.y, 1, 1, 0);
+}
+
 Rect Clip::ownRect() const {
     Rect r;
     for (auto& d : draw_)

@@ -170,6 +170,16 @@ public:
     Vec2 localToGlobal(Vec2 p) const;
     bool effectivelyVisible() const;
 
+    // Pressed look: while a finger that went down on this clip (or on one of its parts) stays
+    // over it, the clip draws a little smaller and lower, as if pushed in. Only the picture
+    // changes: hit tests, events and what the clip does stay as they are. The field "pressed"
+    // tells whether it shows pressed. pressLook(false) turns it off (a greyed button).
+    void pressLook(bool on = true, float scale = 0.93f, float sink = 5);
+    bool hasPressLook() const { return pressOn_; }
+    bool pressed() const { return pressed_; }
+    // The drawing transform of the pressed look (identity while not pressed), in local units.
+    Affine pressTransform() const;
+
     // engine use
     void startIfNeeded();
     void discard();  // drops children, listeners and scripts' hold on the world
@@ -208,6 +218,13 @@ private:
     std::vector<Drawable> draw_;
     std::vector<std::shared_ptr<Listener>> listeners_;
     std::map<std::string, std::variant<bool*, int*, double*, std::string*>> fields_;
+
+    // pressed look, kept by the World's touch bookkeeping
+    void holdBy(int delta);
+    bool pressOn_ = false;
+    bool pressed_ = false;
+    int holds_ = 0;
+    float pressScale_ = 1, pressSink_ = 0;
 
     friend class World;
 };

@@ -102,6 +102,7 @@ FailurePanel::FailurePanel() : StageClip("FailurePanel", 30) {
     script(1, [this] {
         pauseMusic(holder(3).get());
         jflag = false;
+        if (Clip* h = child("hintBtn")) h->pressLook(false);
     });
     soundAt(10, "sippaiSE");
     script(30, [this] {
@@ -129,6 +130,7 @@ void FailurePanel::hintCheck() {
         h->alpha = 0.3f;
         h->off(Ev::TouchEnd, "hint", this);
     }
+    h->pressLook(jflag);  // a deaf button does not sink
 }
 
 void FailurePanel::reSet() {
@@ -336,6 +338,7 @@ public:
         text("off", "Sound: off", {-130, -50, 340, 92}, TextStyle{36, kOutline, 0}, 2, 2);
         stopOn(1);
         stopOn(2);
+        pressLook();
     }
 };
 } // namespace
@@ -387,6 +390,7 @@ void StageMenu::open() {
     });
     checking_ = true;
     on(Ev::Tick, "hintCheck", [this](Event&) { hintCheck(); });
+    if (Clip* h = child("hintBtn")) h->pressLook(false);
     preloadVideo();
     if (Clip* m = child("myuBtn")) {
         m->gotoAndStop(sound ? 2 : 1);
@@ -407,6 +411,7 @@ void StageMenu::hintCheck() {
     } else {
         h->alpha = 0.3f;  // greyed, but a hint armed in this opening stays armed
     }
+    h->pressLook(h->hasListener(Ev::Click, "hint", this));
 }
 
 void StageMenu::reSet() {

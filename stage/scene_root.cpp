@@ -102,6 +102,7 @@ DropArea::DropArea(Rect r, bool touchable) : Clip("DropArea", 1) { hitArea(r).hi
 
 ViewArrow::ViewArrow(bool isRight) : StageClip(isRight ? "ViewArrowRight" : "ViewArrowLeft", 2), right(isRight) {
     picture(isRight ? "assets/stage/arrow_right.svg" : "assets/stage/arrow_left.svg", {-55, -70, 110, 140}, 1, 1);
+    pressLook();
     script(1, [this] {
         stop();
         if (!right) visible = false;

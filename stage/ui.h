@@ -9,7 +9,7 @@ namespace bc {
 enum class ButtonStyle { Coral, Cream, Sun, Leaf };
 
 // A rounded button centred on its position: background, an icon on the left, a label.
-// The whole button is one touchable object.
+// The whole button is one touchable object, with the pressed look while a finger is on it.
 class PanelButton : public Clip {
 public:
     PanelButton(std::string className, ButtonStyle style, float w, float h, std::string icon, std::string label);
