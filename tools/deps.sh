@@ -2,7 +2,7 @@
 # Installs what building and testing the game needs, from Debian's packages.
 set -euo pipefail
 pkgs=(build-essential cmake pkg-config libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
-      libcurl4-openssl-dev libgtest-dev libgmock-dev libbenchmark-dev)
+      libcurl4-openssl-dev libgtest-dev libgmock-dev libbenchmark-dev python3)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -2,7 +2,7 @@
 """Writes the cat album pictures under assets/album/: the 24 cats (page card, profile picture,
 unlock portrait), the not-found card, the new-badge, the page and screen backgrounds, the
 arrows, the back and close buttons and the page dots. Deterministic; run from anywhere:
-    python3 tools/art/make_album_art.py
+    python3 tools/art/make_album_art.py [--out DIR]
 The cats' names and profile lines live in album/cats.cpp, in the same order as CATS below.
 """
 
@@ -15,8 +15,8 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
 import catart as A  # noqa: E402
+import outdir  # noqa: E402
 
-ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
 P = A.PALETTE
 LIP = "#e3c596"
 
@@ -332,11 +332,10 @@ def pictures():
 def main():
     assert len(CATS) == 24
     for name, svg in sorted(pictures().items()):
-        p = os.path.join(ROOT, "assets", "album", name)
-        os.makedirs(os.path.dirname(p), exist_ok=True)
+        p = outdir.target("assets", "album", name)
         with open(p, "w", encoding="utf-8", newline="\n") as f:
             f.write(svg)
-        print(os.path.relpath(p, ROOT))
+        print(os.path.relpath(p, outdir.root()))
 
 
 if __name__ == "__main__":

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the cat pictures: the stage cat boxes (assets/common/catbox_*.svg) and the failure
 pictures (assets/fail/failNN.svg). Output is deterministic; run from anywhere:
-    python3 tools/art/make_cat_art.py
+    python3 tools/art/make_cat_art.py [--out DIR]
 """
 
 import os
@@ -12,8 +12,7 @@ sys.path.insert(0, HERE)
 
 import catart as A  # noqa: E402
 import failscenes  # noqa: E402
-
-ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
+import outdir  # noqa: E402
 
 
 def stage_cat(**kw):
@@ -56,8 +55,7 @@ def stage_pictures():
 
 
 def write(rel, text):
-    p = os.path.join(ROOT, rel)
-    os.makedirs(os.path.dirname(p), exist_ok=True)
+    p = outdir.target(rel)
     with open(p, "w", encoding="utf-8", newline="\n") as f:
         f.write(text)
     return p
@@ -75,7 +73,7 @@ def main():
         index.append("- %02d: %s" % (n, desc))
     written.append(write(os.path.join("docs", "failure-pictures.md"), "\n".join(index) + "\n"))
     for p in written:
-        print(os.path.relpath(p, ROOT))
+        print(os.path.relpath(p, outdir.root()))
 
 
 if __name__ == "__main__":

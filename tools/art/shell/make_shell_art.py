@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the shell's pictures (start-up, home, intro, select, buttons, ripple, exit question) into
-assets/shell/. Deterministic; run from anywhere:  python3 assets/shell/make_shell_art.py
+assets/shell/. Deterministic; run from anywhere:  python3 tools/art/shell/make_shell_art.py [--out DIR]
 Text is never part of a picture: the game draws labels with its font over these."""
 
 import math
@@ -8,10 +8,10 @@ import os
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
-sys.path.insert(0, os.path.join(ROOT, "tools", "art"))
+sys.path.insert(0, os.path.dirname(HERE))
 
 import catart as A  # noqa: E402
+import outdir  # noqa: E402
 
 P = A.PALETTE
 OUT = A.OUT
@@ -78,7 +78,7 @@ def button(w, h, fill, pressed=False, sw=6):
 
 
 def write(name, w, h, body, background=None):
-    with open(os.path.join(HERE, name), "w") as f:
+    with open(outdir.target("assets", "shell", name), "w") as f:
         f.write(A.document(w, h, body, background))
 
 
@@ -306,4 +306,4 @@ if __name__ == "__main__":
     select()
     ripple()
     exit_panel()
-    print("shell art written to", HERE)
+    print("shell art written to", os.path.join(outdir.root(), "assets", "shell"))

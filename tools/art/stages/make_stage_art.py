@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the pictures of the tutorial, stages 1 and 3 and their items. Deterministic; run from anywhere:
-    python3 stages/art/make_stage_art.py
+    python3 tools/art/stages/make_stage_art.py [--out DIR]
 """
 import os
 import sys

@@ -1,21 +1,21 @@
 #!/usr/bin/env python3
 """Pictures of the stage framework: arrows, buttons, icons, bars, cards, end-clip symbols.
-Run from the repo root: python3 assets/stage/make_stage_art.py"""
+Run from anywhere: python3 tools/art/stage/make_stage_art.py [--out DIR]"""
 import math
 import os
 import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "..", "tools", "art"))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 from catart import (PALETTE, OUT, WHITE, path, circle, ellipse, rect, polygon, line, group, document,
                     heart, star, sparkle, drop, mix, shade, light)
+import outdir
 
 P = PALETTE
-HERE = os.path.dirname(os.path.abspath(__file__))
 LIP = "#e3c596"
 
 
 def save(name, w, h, body):
-    with open(os.path.join(HERE, name), "w") as f:
+    with open(outdir.target("assets", "stage", name), "w") as f:
         f.write(document(w, h, body))
 
 

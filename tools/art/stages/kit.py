@@ -4,10 +4,10 @@ import os
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
-sys.path.insert(0, os.path.join(ROOT, "tools", "art"))
+sys.path.insert(0, os.path.dirname(HERE))
 
 import catart as A  # noqa: E402,F401
+import outdir  # noqa: E402
 from catart import (OUT, PALETTE as P, WHITE, circle, document, ellipse, group, light, line,  # noqa: E402,F401
                     mix, path, polygon, polyline, rect, shade)
 
@@ -67,8 +67,7 @@ def rrect(x, y, w, h, r):
 
 
 def write(rel, text):
-    p = os.path.join(ROOT, rel)
-    os.makedirs(os.path.dirname(p), exist_ok=True)
+    p = outdir.target(rel)
     with open(p, "w", encoding="utf-8", newline="\n") as f:
         f.write(text)
     return rel
