@@ -369,18 +369,18 @@ StageMenu::StageMenu() : StageClip("StageMenu", 2) {
           "closeBtn").at(598, 222);
     place<SoundButton>(2, 2, "myuBtn").at(360, 370);
     place(2, 2, button("MenuHintButton", ButtonStyle::Sun, 460.f, 100.f, std::string("assets/stage/icon_hint.svg"),
-                       std::string("Hint")), "hintBtn").at(360, 500).alpha(0.3f);
+                       std::string("Hint")), "hintBtn").at(360, 488).alpha(0.3f);
     field("hintNote", &hintNote);
-    text("hintNote", "", {100, 554, 520, 34}, kNoteStyle, 2, 2);
+    text("hintNote", "", {100, 540, 520, 36}, kNoteStyle, 2, 2);
     place(2, 2, button("MenuRestartButton", ButtonStyle::Coral, 460.f, 100.f, std::string("assets/stage/icon_retry_light.svg"),
-                       std::string("Restart")), "reBtn").at(360, 650);
+                       std::string("Restart")), "reBtn").at(360, 630);
     place(2, 2, button("MenuHomeButton", ButtonStyle::Cream, 460.f, 100.f, std::string("assets/stage/icon_home.svg"),
-                       std::string("Home")), "home").at(360, 780);
+                       std::string("Home")), "home").at(360, 760);
     place(2, 2, [] {
         auto c = make<Clip>("MenuCat");
         c->picture("assets/common/catbox_idle.svg", {-110, -110, 220, 220}).hit = false;
         return std::static_pointer_cast<Clip>(c);
-    }).at(360, 975);
+    }).at(360, 960);
     script(1, [this] {
         stop();
         jflag = false;
