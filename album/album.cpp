@@ -30,7 +30,8 @@ ClipFactory factory(auto... args) {
 AlbumButton::AlbumButton(const std::string& cls, const std::string& picturePath, Rect r) : Clip(cls, 1) {
     if (!picturePath.empty()) picture(picturePath, r);
     hitArea(r);
-    if (!picturePath.empty()) pressLook();
+    // the pressed picture sinks onto its lip (4 of 120 units); a drawn label goes down with it
+    if (!picturePath.empty()) pressLookPicture(picturePath, 4 * r.h / 120);
     // Listeners need the clip's shared owner, which exists from its first frame on.
     script(1, [this] {
         stop();
@@ -89,7 +90,7 @@ AlbumEntry::AlbumEntry(int n) : Clip("AlbumEntry", 2), n_(n) {
     text("name", catInfo(n).name, nameBox, kNameStyle, 2, 2);
     place(2, 2, factory<AlbumTapArea>(Rect{-kW / 2, 0, kW, kH}), "st1Btn");
     place<NewBadge>(2, 2, "newMc").at(kW / 2 - 38, 16);
-    pressLook(true, 0.95f, 4);  // a found entry's card sinks under the finger
+    pressLook(0.95f, 4);  // a found entry's card sinks under the finger
 
     script(1, [this] {
         stop();

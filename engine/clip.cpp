@@ -401,12 +401,32 @@ Affine Clip::globalTransform() const {
     return m;
 }
 
-void Clip::pressLook(bool on, float scale, float sink) {
-    if (!pressOn_ && on && !fields_.count("pressed")) field("pressed", &pressed_);
-    pressOn_ = on;
+void Clip::pressLook(float scale, float sink) {
+    if (!fields_.count("pressed")) field("pressed", &pressed_);
     pressScale_ = scale;
     pressSink_ = sink;
+    setPressLookOn(true);
+}
+
+void Clip::setPressLookOn(bool on) {
+    pressOn_ = on && fields_.count("pressed");
     pressed_ = pressOn_ && holds_ > 0;
+}
+
+void Clip::pressLookPicture(const std::string& pic, float sink) {
+    std::string on = pic;
+    if (on.size() > 4 && on.compare(on.size() - 4, 4, ".svg") == 0) on.insert(on.size() - 4, "_on");
+    for (size_t i = 0; i < draw_.size(); ++i) {
+        if (draw_[i].kind != Drawable::Picture || draw_[i].path != pic || draw_[i].press != Drawable::Press::Always) continue;
+        Drawable d = draw_[i];
+        draw_[i].press = Drawable::Press::Unpressed;
+        d.press = Drawable::Press::Pressed;
+        d.path = on;
+        d.hit = false;  // the picture it replaces keeps taking the touches
+        draw_.insert(draw_.begin() + std::ptrdiff_t(i) + 1, d);  // in its place: under what follows
+        ++i;
+    }
+    pressLook(1.f, sink);
 }
 
 void Clip::holdBy(int delta) {

@@ -376,12 +376,16 @@ void World::collect(const Clip* c, const Affine& pm, float pa) {
     float a = pa * c->alpha;
     if (a <= 0.001f) return;
     Affine m = pm * c->localTransform();
-    if (c->pressed()) m = m * c->pressTransform();
+    bool pressed = c->pressed();
+    // pressed, the clip sinks, except for a pressed picture, which is drawn sunk already
+    Affine sunk = pressed ? m * c->pressTransform() : m;
     for (auto& d : c->drawables()) {
         if (d.kind == Drawable::HitArea || !d.onFrame(c->currentFrame())) continue;
-        list_.push_back({&d, c, m, a, d.kind == Drawable::Text ? d.text : std::string()});
+        if (d.press != Drawable::Press::Always && (d.press == Drawable::Press::Pressed) != pressed) continue;
+        list_.push_back({&d, c, d.press == Drawable::Press::Pressed ? m : sunk, a,
+                         d.kind == Drawable::Text ? d.text : std::string()});
     }
-    for (auto& k : c->children()) collect(k.get(), m, a);
+    for (auto& k : c->children()) collect(k.get(), sunk, a);
 }
 
 bool World::buildDisplayList() {

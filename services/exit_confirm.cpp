@@ -15,7 +15,7 @@ public:
         picture(pic, {-110, -50, 220, 100});
         text("label", label, {-110, -34, 220, 60}, TextStyle{42, ink, 0});
         stopOn(1);
-        pressLook();
+        pressLookPicture(pic, 6);  // the face sinks onto its 6 px lip
     }
 };
 

@@ -147,7 +147,7 @@ BottomBar::BottomBar() : StageClip("BottomBar", 2) {
 MenuButton::MenuButton() : StageClip("MenuButton", 1) {
     picture("assets/stage/btn_round.svg", {-46, -46, 92, 92});
     picture("assets/stage/icon_menu.svg", {-28, -28, 56, 56}).hit = false;
-    pressLook();
+    pressLookPicture("assets/stage/btn_round.svg", kRoundSink * 92 / 100);
 }
 
 // ---- item window ----

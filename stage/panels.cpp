@@ -114,7 +114,7 @@ FailurePanel::FailurePanel() : StageClip("FailurePanel", 30) {
     script(1, [this] {
         pauseMusic(holder(3).get());
         jflag = false;
-        if (Clip* h = child("hintBtn")) h->pressLook(false);
+        if (Clip* h = child("hintBtn")) h->setPressLookOn(false);
     });
     soundAt(10, "sippaiSE");
     script(30, [this] {
@@ -145,7 +145,7 @@ void FailurePanel::hintCheck() {
         h->alpha = 0.3f;
         h->off(Ev::TouchEnd, "hint", this);
     }
-    h->pressLook(jflag);  // a deaf button does not sink
+    h->setPressLookOn(jflag);  // a deaf button does not sink
     showHintNote(*this, hintNote, !jflag && netDown_);
 }
 
@@ -354,7 +354,7 @@ public:
         text("off", "Sound: off", {-130, -50, 340, 92}, TextStyle{36, kOutline, 0}, 2, 2);
         stopOn(1);
         stopOn(2);
-        pressLook();
+        pressLookPicture("assets/stage/btn_cream.svg", kButtonSink * 100 / 104);
     }
 };
 } // namespace
@@ -412,7 +412,7 @@ void StageMenu::open() {
     });
     checking_ = true;
     on(Ev::Tick, "hintCheck", [this](Event&) { hintCheck(); });
-    if (Clip* h = child("hintBtn")) h->pressLook(false);
+    if (Clip* h = child("hintBtn")) h->setPressLookOn(false);
     preloadVideo();
     if (Clip* m = child("myuBtn")) {
         m->gotoAndStop(sound ? 2 : 1);
@@ -433,7 +433,7 @@ void StageMenu::hintCheck() {
     } else {
         h->alpha = 0.3f;  // greyed, but a hint armed in this opening stays armed
     }
-    h->pressLook(h->hasListener(Ev::Click, "hint", this));
+    h->setPressLookOn(h->hasListener(Ev::Click, "hint", this));
     showHintNote(*this, hintNote, !jflag && netDown_);
 }
 

@@ -319,13 +319,33 @@ TEST_F(Fixture, PressedLookFollowsTheFingerThatWentDownOnIt) {
 
     // turned off (a greyed button): no look, and turning it off under a finger lets go
     world.touchDown(4, {10, 10});
-    btn->pressLook(false);
+    btn->setPressLookOn(false);
     EXPECT_FALSE(btn->pressed());
     world.touchUp(4, {10, 10});
     world.touchDown(5, {10, 10});
     EXPECT_FALSE(btn->pressed());
     world.touchUp(5, {10, 10});
     EXPECT_FALSE(other->hasPressLook());
+
+    // a button with a pressed picture: it takes the place of the picture, the rest sinks
+    auto face = make<Box>(100, 40);
+    face->y = 300;
+    face->text("label", "Go", {0, 0, 100, 40});
+    face->pressLookPicture("x.svg", 6);
+    root->addChild(face);
+    auto drawn = [&] {
+        std::string out;
+        world.buildDisplayList();
+        for (auto& c : world.displayList())
+            if (c.owner == face.get()) out += (c.d->kind == Drawable::Text ? "text@" : c.d->path + "@") + std::to_string(int(c.m.ty)) + " ";
+        return out;
+    };
+    EXPECT_EQ(drawn(), "x.svg@300 text@300 ");
+    world.touchDown(6, {50, 320});
+    EXPECT_EQ(drawn(), "x_on.svg@300 text@306 ");
+    EXPECT_EQ(world.hitTest({50, 320}), face.get());
+    world.touchUp(6, {50, 320});
+    EXPECT_EQ(drawn(), "x.svg@300 text@300 ");
 }
 
 TEST_F(Fixture, NamedFieldsReadAndWrite) {
