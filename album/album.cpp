@@ -181,19 +181,19 @@ ProfileViewer::ProfileViewer() : Clip("ProfileViewer", kCatCount + 1) {
     const int first = 2, last = kCatCount + 1;
     // The dimmed screen takes every tap, so only the close button answers while a profile is open.
     fill(0x2a1c15, 0.62f, {0, 0, kSceneW, kSceneH}, first, last);
-    picture("assets/album/profile_card.svg", {40, 120, 640, 1020}, first, last);
+    picture("assets/album/profile_card.svg", {16, 120, 688, 1020}, first, last);
     for (int n = 1; n <= kCatCount; ++n) {
         const CatInfo& c = catInfo(n);
         picture(catProfilePicture(n), {110, 196, 500, 500}, n + 1, n + 1).hit = false;
         text("no", "No. " + std::to_string(n), {80, 160, 560, 40}, TextStyle{30, 0xb47b46, 0}, n + 1, n + 1);
-        text("name", c.name, {60, 712, 600, 84}, TextStyle{66, 0x4a3428, 0}, n + 1, n + 1);
+        text("name", c.name, {60, 706, 600, 84}, TextStyle{66, 0x4a3428, 0}, n + 1, n + 1);
         text("line", c.line, {110, 820, 500, 220}, TextStyle{38, 0x4a3428, 0}, n + 1, n + 1);
     }
     place<ProfileClosePanel>(first, last, "closeMc");
 }
 
 ProfileClosePanel::ProfileClosePanel() : Clip("ProfileClosePanel", 1) {
-    place<CloseButton>(1, 1, "closeBtn").at(636, 166);
+    place<CloseButton>(1, 1, "closeBtn").at(660, 166);
     script(1, [this] {
         stop();
         parentObject = holder<Clip>();

@@ -83,7 +83,8 @@ FailureBoard::FailureBoard() : StageClip("FailureBoard", 25) {
     // Shown, the board dims the scene and takes every touch.
     fill(0x4a3428, 0.55f, {0, 0, kSceneW, kSceneH}, 2, 25);
     hitArea({0, 0, kSceneW, kSceneH}, 2, 25);
-    picture("assets/stage/fail_card.svg", {40, 120, 640, 1040}, 2, 25);
+    // Tall enough to keep the lowest button as far from the border as the other panels do.
+    picture("assets/stage/fail_card.svg", {40, 120, 640, 1080}, 2, 25);
     for (int f = 2; f <= 25; ++f) {
         char p[64];
         std::snprintf(p, sizeof p, "assets/fail/fail%02d.svg", f);

@@ -183,7 +183,7 @@ ClearPanel::ClearPanel(int stage) : StageClip(stage == 0 ? "TutorialClearPanel" 
                                     stage_(stage) {
     stopOn(1);
     cover(*this, 2, 2, 0.45f);
-    picture("assets/stage/clear_card.svg", {40, 150, 640, 980}, 2, 2);
+    picture("assets/stage/clear_card.svg", {40, 150, 640, 1010}, 2, 2);
     text("title", stage_ == 0 ? "Well done!" : "Stage clear!", {60, 196, 600, 90}, TextStyle{56, kOutline, 0}, 2, 2);
     text("sub", "The cat is full and happy.", {80, 690, 560, 60}, TextStyle{32, kOutline, 0}, 2, 2);
     place(2, 2, [] {

@@ -34,11 +34,13 @@ Seat seatOf(int n) {
     if (i < 8) return {60.f + 85.f * float(i), 770, 0.82f, 40 + 9 * i};                        // back row
     if (i < 14) {                                                                            // sides
         int k = i - 8;
-        float x = k < 3 ? 50.f + 62.f * float(k) : 545.f + 62.f * float(k - 3);
+        float x = k < 3 ? 50.f + 62.f * float(k) : 530.f + 62.f * float(k - 3);
         return {x, 960.f - 20.f * float(k % 3), 0.9f, 95 + 8 * k};
     }
     int k = i - 14;                                                                          // front row
-    return {45.f + 79.f * float(k), 1175, 1.0f, 130 + 7 * k};
+    // A cat's picture reaches 56 px left and 64 px right of its seat (the tail): the row keeps 8 px
+    // from both screen edges.
+    return {64.f + 73.f * float(k), 1175, 1.0f, 130 + 7 * k};
 }
 
 // A cat of the album hopping in to its seat: happy until the feast starts at 241, then eating,

@@ -158,7 +158,7 @@ void layout(Stage2Scene& s) {
     // view 1
     s.put<CatBox>("dBox", ClipFactory([] { return make<CatUnlockClip>(10); })).at(260, 730).scale(1.3f);
     s.put<DropArea>("hMc", Rect{-170, -190, 340, 330}).at(260, 730);
-    s.put<Stage10Item19Pickup>("").at(455, 720);
+    s.put<Stage10Item19Pickup>("").at(465, 780);
     // view 2
     s.put<Stage10Tree1>("ki1").at(860, 940);
     s.put<Stage10Tree2>("ki2").at(1140, 940);

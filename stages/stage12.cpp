@@ -221,7 +221,7 @@ struct Stage12Bush : Clip {
 // The woodpile with a stick lying on top.
 struct Stage12Woodpile : Clip {
     Stage12Woodpile() : Clip("Stage12Woodpile", 1) {
-        picture(kArt + "woodpile.svg", {-80, -110, 160, 120}).hit = false;
+        picture(kArt + "woodpile.svg", {-80, -110, 166, 120}).hit = false;
         place<Stage12Item34Pickup>(1, 1).at(0, -130);
     }
 };
@@ -257,8 +257,8 @@ struct Stage12Scene : SceneRoot {
         put<Stage12Head3>("moa3").at(1158, 900);
         // view 3
         put<Stage12Tablet>("").at(1470, 900);
-        put<Stage12Chest>("takara").at(1715, 930);
-        put<Stage12Woodpile>("").at(1885, 930);
+        put<Stage12Chest>("takara").at(1695, 930);
+        put<Stage12Woodpile>("").at(1866, 930);  // clear of the view's right edge
     }
 };
 

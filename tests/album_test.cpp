@@ -70,7 +70,7 @@ struct AlbumFixture : ::testing::Test {
     void ticks(int n) {
         for (int k = 0; k < n; ++k) world.tick();
     }
-    static constexpr Vec2 kRight{618, 1180}, kLeft{102, 1180}, kBack{360, 1180}, kClose{636, 166};
+    static constexpr Vec2 kRight{618, 1180}, kLeft{102, 1180}, kBack{360, 1180}, kClose{660, 166};
     static Vec2 entryCentre(int n) {
         int j = (n - 1) % 12;
         return {128.f + 232 * (j % 3), 192.f + 212 * (j / 3) + 90};

@@ -310,15 +310,16 @@ def dots(active):
 
 
 def profile_card():
-    """The card the profile is shown on. 640 x 1020."""
-    w, h = 640, 1020
+    """The card the profile is shown on. 688 x 1020: as wide as the page, so that nothing of the
+    page (the new-badges at the cards' corners) shows beside it."""
+    w, h = 688, 1020
     o = [A.rect(6, 12, w - 12, h - 16, 44, fill=A.shade(P["paper"], 0.2), stroke=None),
          A.rect(6, 6, w - 12, h - 16, 44, fill=P["cream"], sw=6),
          A.rect(24, 24, w - 48, h - 52, 30, stroke=P["card_light"], sw=3, stroke_dasharray="10 10"),
-         A.line(150, 686, 270, 686, stroke=P["card_light"], sw=4),
-         A.line(370, 686, 490, 686, stroke=P["card_light"], sw=4),
-         A.heart(320, 686, 0.9),
-         A.paw_print(90, 940, 1.1, P["paper"]), A.paw_print(550, 940, 1.1, P["paper"])]
+         A.line(174, 704, 294, 704, stroke=P["card_light"], sw=4),
+         A.line(394, 704, 514, 704, stroke=P["card_light"], sw=4),
+         A.heart(344, 704, 0.9),
+         A.paw_print(114, 940, 1.1, P["paper"]), A.paw_print(574, 940, 1.1, P["paper"])]
     return A.document(w, h, o)
 
 

@@ -142,7 +142,7 @@ def card(w, h, band, deco=()):
 
 
 def cards():
-    save("fail_card.svg", 640, 1040, card(640, 1040, P["sky"], [
+    save("fail_card.svg", 640, 1080, card(640, 1080, P["sky"], [
         rect(40, 118, 560, 488, 26, fill=P["paper"], sw=5),
         drop(70, 70, 0.9), drop(575, 78, 0.7)]))
     confetti = [star(58, 52, 16), star(582, 50, 18, fill=P["coral"], rotate=12), sparkle(140, 120, 12),
@@ -152,7 +152,7 @@ def cards():
         a = math.pi * 2 * i / 12
         rays.append(path("M320,360 L%.1f,%.1f" % (320 + 250 * math.cos(a), 360 + 250 * math.sin(a)),
                          stroke=light(P["sun"], 0.55), sw=34))
-    save("clear_card.svg", 640, 980, card(640, 980, None, rays + [circle(320, 360, 150, fill=light(P["sun"], 0.7), stroke="none")] + confetti))
+    save("clear_card.svg", 640, 1010, card(640, 1010, None, rays + [circle(320, 360, 150, fill=light(P["sun"], 0.7), stroke="none")] + confetti))
     save("hint_card.svg", 580, 760, card(580, 760, P["sun"], [rect(40, 150, 500, 370, 26, fill=P["paper"], sw=4),
                                                                 sparkle(70, 70, 14), sparkle(510, 70, 14)]))
     save("menu_card.svg", 580, 940, card(580, 940, P["leaf"], [ellipse(290, 880, 170, 20, fill=P["paper"], stroke="none")]))

@@ -65,9 +65,13 @@ def background():
     o.append(rect(1630, 960, 240, 60, 8, fill=shade(WOOD, 0.15), stroke=OUT, sw=5))
     # a paper sign with a fish in view 1 and a goldfish tub in view 3
     o.append(rect(420, 420, 120, 150, 10, fill=CREAM, stroke=OUT, sw=5) + A.fish(480, 495, 1.0, fill=CAKE))
-    o.append(ellipse(1800, 690, 120, 30, fill=SKY, stroke=OUT, sw=5))
-    for fx in (1760, 1830):
-        o.append(A.fish(fx, 690, 0.45, fill=AWNING))
+    # the tub is sunk in the ground behind the cash box, seen flat from the front, with its rim's shadow
+    ty = gy + 55
+    o.append(ellipse(1841, ty + 4, 124, 27, fill=shade("#e9cfa6", 0.2), stroke=None))
+    o.append(ellipse(1840, ty, 115, 23, fill=SKY, stroke=OUT, sw=5))
+    o.append(path("M1750,%d Q1790,%d 1840,%d" % (ty - 9, ty - 16, ty - 17), stroke=light(SKY, 0.5), sw=4))
+    for fx, flip in ((1826, False), (1892, True)):
+        o.append(group(A.fish(0, 0, 1.0, fill=AWNING), fx, ty - 3, 0.4, flip=flip))
     return document(W, H, o)
 
 

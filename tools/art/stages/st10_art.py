@@ -47,22 +47,24 @@ def background():
                   stroke=SNOW_S, sw=5))
     for x, y in ((120, 1200), (420, 900), (760, 1180), (1030, 1010), (1300, 1190), (1480, 980), (1800, 1180)):
         o.append(path("M%d,%d q30,-14 60,0" % (x, y), stroke=SNOW_S, sw=4))
-    # view 1: the snowman (his left arm is the stick giver)
+    # view 1: the snowman (his left arm is the stick giver). Drawn at 0.8 about his foot, so that his
+    # hat stays below the view arrows; the strokes are widened to match.
+    k = 0.8
     sm = [ellipse(600, 960, 110, 16, fill=SNOW_S, stroke=None),
-          shaded_ellipse(600, 880, 92, 84, SNOW, sw=6, hi=False),
-          shaded_ellipse(600, 746, 66, 60, SNOW, sw=6, hi=False),
-          shaded_ellipse(600, 640, 50, 46, SNOW, sw=6, hi=False),
-          path("M660,740 L730,690 M706,706 L716,680 M706,706 L732,712", stroke="#8a5a34", sw=7),
-          path("M552,690 Q600,714 648,690 L650,676 Q600,698 550,676 Z", fill=CORAL, stroke=OUT, sw=4),
-          path("M630,690 L650,740 L628,742 L618,694 Z", fill=CORAL, stroke=OUT, sw=4),
-          rect(560, 560, 80, 46, 8, fill=OUT, stroke=OUT, sw=4), rect(548, 600, 104, 12, 5, fill=OUT),
+          shaded_ellipse(600, 880, 92, 84, SNOW, sw=6 / k, hi=False),
+          shaded_ellipse(600, 746, 66, 60, SNOW, sw=6 / k, hi=False),
+          shaded_ellipse(600, 640, 50, 46, SNOW, sw=6 / k, hi=False),
+          path("M660,740 L730,690 M706,706 L716,680 M706,706 L732,712", stroke="#8a5a34", sw=7 / k),
+          path("M552,690 Q600,714 648,690 L650,676 Q600,698 550,676 Z", fill=CORAL, stroke=OUT, sw=4 / k),
+          path("M630,690 L650,740 L628,742 L618,694 Z", fill=CORAL, stroke=OUT, sw=4 / k),
+          rect(560, 560, 80, 46, 8, fill=OUT, stroke=OUT, sw=4 / k), rect(548, 600, 104, 12, 5, fill=OUT, sw=6 / k),
           rect(560, 590, 80, 10, 0, fill=CORAL, stroke=None),
           circle(584, 632, 6, fill=OUT, stroke=None), circle(616, 632, 6, fill=OUT, stroke=None),
-          path("M598,644 L628,654 L598,656 Z", fill="#f2a25e", stroke=OUT, sw=3),
-          path("M582,662 Q600,672 618,662", stroke=OUT, sw=3)]
+          path("M598,644 L628,654 L598,656 Z", fill="#f2a25e", stroke=OUT, sw=3 / k),
+          path("M582,662 Q600,672 618,662", stroke=OUT, sw=3 / k)]
     for y in (730, 760, 860):
         sm.append(circle(600, y, 7, fill=OUT, stroke=None))
-    o.append("".join(sm))
+    o.append('<g transform="translate(575 960) scale(%s) translate(-600 -960)">%s</g>' % (k, "".join(sm)))
     # view 3: a bench under snow and a sled
     o.append(rect(1800, 840, 140, 20, 6, fill=WOOD, stroke=OUT, sw=5) + rect(1810, 860, 16, 70, 4, fill=WOOD_D,
                                                                            stroke=OUT, sw=4)

@@ -202,13 +202,13 @@ def chest(part):
 
 
 def woodpile():
-    """Logs stacked, 160 x 120, foot at (80, 110)."""
+    """Logs stacked, 166 x 120 (room for the right-hand log ends' outline), foot at (80, 110)."""
     o = [ellipse(80, 112, 74, 8, fill=shade(ISLE, 0.3), stroke=None)]
     for cx, cy in ((40, 90), (80, 90), (120, 90), (60, 56), (100, 56)):
         o.append(rect(cx - 36, cy - 18, 72, 36, 16, fill=WOOD, stroke=OUT, sw=4))
         o.append(circle(cx + 26, cy, 14, fill=light(WOOD, 0.35), stroke=OUT, sw=4)
                  + circle(cx + 26, cy, 6, stroke=shade(WOOD, 0.2), sw=3))
-    return document(160, 120, o)
+    return document(166, 120, o)
 
 
 def campfire():
