@@ -361,9 +361,13 @@ TEST(StageGivers, EveryItemPictureHasItsName) {
         bool drawn = std::filesystem::exists(assetPath("assets/items/item" + std::to_string(n) + ".svg"), ec);
         const std::string& name = itemName(n);
         EXPECT_EQ(name.empty(), !drawn) << n;
-        if (given) EXPECT_FALSE(name.empty()) << n;
+        if (given) {
+            EXPECT_FALSE(name.empty()) << n;
+        }
         EXPECT_LE(name.size(), 26u) << name;  // one line in the window
-        if (!name.empty()) EXPECT_TRUE(seen.insert(name).second) << "twice: " << name;
+        if (!name.empty()) {
+            EXPECT_TRUE(seen.insert(name).second) << "twice: " << name;
+        }
         pic->gotoAndStop(n);
         EXPECT_EQ(pic->name, name) << n;
         bool shown = false;
