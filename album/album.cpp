@@ -30,20 +30,12 @@ ClipFactory factory(auto... args) {
 AlbumButton::AlbumButton(const std::string& cls, const std::string& picturePath, Rect r) : Clip(cls, 1) {
     if (!picturePath.empty()) picture(picturePath, r);
     hitArea(r);
+    // the pressed picture sinks onto its lip (4 of 120 units); a drawn label goes down with it
+    if (!picturePath.empty()) pressLookPicture(picturePath, 4 * r.h / 120);
     // Listeners need the clip's shared owner, which exists from its first frame on.
     script(1, [this] {
         stop();
-        on(Ev::MouseDown, "press", [this](Event& e) {
-            pressAt_ = e.stagePos;
-            pressed_ = true;
-            setScale(0.93f);
-        });
-        auto release = [this](Event&) {
-            pressed_ = false;
-            setScale(1.f);
-        };
-        on(Ev::MouseUp, "release", release);
-        on(Ev::RollOut, "rollOut", release);
+        on(Ev::MouseDown, "press", [this](Event& e) { pressAt_ = e.stagePos; });
     });
 }
 
@@ -98,6 +90,7 @@ AlbumEntry::AlbumEntry(int n) : Clip("AlbumEntry", 2), n_(n) {
     text("name", catInfo(n).name, nameBox, kNameStyle, 2, 2);
     place(2, 2, factory<AlbumTapArea>(Rect{-kW / 2, 0, kW, kH}), "st1Btn");
     place<NewBadge>(2, 2, "newMc").at(kW / 2 - 38, 16);
+    pressLook(0.95f, 4);  // a found entry's card sinks under the finger
 
     script(1, [this] {
         stop();

@@ -9,8 +9,9 @@ namespace bc {
 class SaveStore;
 class AlbumScreen;
 
-// A control of the album: centred on its origin, sinks a little while pressed, and tells a tap
-// from the press of a swipe that happens to start and end on it.
+// A control of the album: centred on its origin, with the pressed look while a finger is on it
+// (an entry's tap area lends it to the entry), and tells a tap from the press of a swipe that
+// happens to start and end on it.
 class AlbumButton : public Clip {
 public:
     AlbumButton(const std::string& cls, const std::string& picturePath, Rect r);
@@ -20,7 +21,6 @@ public:
 
 private:
     Vec2 pressAt_;
-    bool pressed_ = false;
 };
 
 // Found look's tap area of an entry (`st1Btn`).

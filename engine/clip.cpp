@@ -401,6 +401,47 @@ Affine Clip::globalTransform() const {
     return m;
 }
 
+void Clip::pressLook(float scale, float sink) {
+    if (!fields_.count("pressed")) field("pressed", &pressed_);
+    pressScale_ = scale;
+    pressSink_ = sink;
+    setPressLookOn(true);
+}
+
+void Clip::setPressLookOn(bool on) {
+    pressOn_ = on && fields_.count("pressed");
+    pressed_ = pressOn_ && holds_ > 0;
+}
+
+void Clip::pressLookPicture(const std::string& pic, float sink) {
+    std::string on = pic;
+    if (on.size() > 4 && on.compare(on.size() - 4, 4, ".svg") == 0) on.insert(on.size() - 4, "_on");
+    for (size_t i = 0; i < draw_.size(); ++i) {
+        if (draw_[i].kind != Drawable::Picture || draw_[i].path != pic || draw_[i].press != Drawable::Press::Always) continue;
+        Drawable d = draw_[i];
+        draw_[i].press = Drawable::Press::Unpressed;
+        d.press = Drawable::Press::Pressed;
+        d.path = on;
+        d.hit = false;  // the picture it replaces keeps taking the touches
+        draw_.insert(draw_.begin() + std::ptrdiff_t(i) + 1, d);  // in its place: under what follows
+        ++i;
+    }
+    pressLook(1.f, sink);
+}
+
+void Clip::holdBy(int delta) {
+    holds_ = std::max(0, holds_ + delta);
+    pressed_ = pressOn_ && holds_ > 0;
+}
+
+Affine Clip::pressTransform() const {
+    if (!pressed_) return {};
+    // about the middle of what the clip itself draws (its own origin when it draws nothing)
+    Rect r = ownRect();
+    Vec2 c = r.empty() ? Vec2{} : r.centre();
+    return Affine::make(c.x, c.y + pressSink_, pressScale_, pressScale_, 0) * Affine::make(-c.x, -c.y, 1, 1, 0);
+}
+
 Rect Clip::ownRect() const {
     Rect r;
     for (auto& d : draw_)

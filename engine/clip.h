@@ -39,6 +39,9 @@ struct Drawable {
     uint32_t color = 0;  // fill colour
     float opacity = 1;   // fill/picture opacity
     bool hit = true;     // takes input
+    // With a pressed look: drawn only while the clip shows pressed (its pressed picture), or only
+    // while it does not (the picture that one replaces).
+    enum class Press : uint8_t { Always, Unpressed, Pressed } press = Press::Always;
 
     bool onFrame(int f) const { return from == 0 || (f >= from && f <= to); }
 };
@@ -170,6 +173,22 @@ public:
     Vec2 localToGlobal(Vec2 p) const;
     bool effectivelyVisible() const;
 
+    // Pressed look: while a finger that went down on this clip (or on one of its parts) stays
+    // over it, the clip draws a little smaller and lower, as if pushed in. Only the picture
+    // changes: hit tests, events and what the clip does stay as they are. The field "pressed"
+    // tells whether it shows pressed.
+    void pressLook(float scale = 0.93f, float sink = 5);
+    // The pressed look of a button with a pressed picture: while pressed, `picture` gives way to
+    // its variant (the same name ending "_on.svg", drawn where it stands: a face sunk onto its
+    // lip) and everything else the clip draws sinks by `sink`.
+    void pressLookPicture(const std::string& picture, float sink);
+    // Off and on again with the same look (a greyed button that does not answer takes none).
+    void setPressLookOn(bool on);
+    bool hasPressLook() const { return pressOn_; }
+    bool pressed() const { return pressed_; }
+    // The drawing transform of the pressed look (identity while not pressed), in local units.
+    Affine pressTransform() const;
+
     // engine use
     void startIfNeeded();
     void discard();  // drops children, listeners and scripts' hold on the world
@@ -208,6 +227,13 @@ private:
     std::vector<Drawable> draw_;
     std::vector<std::shared_ptr<Listener>> listeners_;
     std::map<std::string, std::variant<bool*, int*, double*, std::string*>> fields_;
+
+    // pressed look, kept by the World's touch bookkeeping
+    void holdBy(int delta);
+    bool pressOn_ = false;
+    bool pressed_ = false;
+    int holds_ = 0;
+    float pressScale_ = 1, pressSink_ = 0;
 
     friend class World;
 };

@@ -107,6 +107,17 @@ void World::touchDown(int id, Vec2 p) {
     Touch& tc = touches_[id];
     tc.start = tc.pos = p;
     tc.pressTarget = t ? t->weak_from_this() : std::weak_ptr<Clip>();
+    // the nearest clip with a pressed look at or above the finger
+    if (tc.over)
+        if (auto old = tc.look.lock()) old->holdBy(-1);
+    tc.look.reset();
+    tc.over = false;
+    for (Clip* c = t; c; c = c->parent())
+        if (c->hasPressLook()) {
+            tc.look = c->weak_from_this();
+            break;
+        }
+    followLook(tc, t, false);
     Event e;
     e.touchId = id;
     e.stagePos = p;
@@ -150,11 +161,26 @@ void World::rollOutFrom(Clip* nt) {
     }
 }
 
+// A pressed look holds while its finger stays over the clip, comes back when the finger slides
+// back on, and lets go when the finger lifts or the clip stops taking its look.
+void World::followLook(Touch& t, Clip* hit, bool lifted) {
+    auto c = t.look.lock();
+    if (!c) {
+        t.over = false;
+        return;
+    }
+    bool over = !lifted && !c->discarded() && c->hasPressLook() && hit && c->contains(hit);
+    if (over != t.over) c->holdBy(over ? 1 : -1);
+    t.over = over;
+    if (lifted) t.look.reset();
+}
+
 void World::touchMove(int id, Vec2 p) {
     auto it = touches_.find(id);
     if (it == touches_.end()) return;
     it->second.pos = p;
     followDrags(id, p);
+    if (!it->second.look.expired()) followLook(it->second, hitTest(p), false);
     if (id == 0) rollOutFrom(hitTest(p));
 }
 
@@ -172,6 +198,7 @@ static Clip* commonAncestor(Clip* a, Clip* b) {
 void World::touchUp(int id, Vec2 p) {
     auto it = touches_.find(id);
     if (it == touches_.end()) return;
+    followLook(it->second, nullptr, true);
     Touch tc = it->second;
     tc.pos = p;
     followDrags(id, p);
@@ -356,11 +383,16 @@ void World::collect(const Clip* c, const Affine& pm, float pa) {
     float a = pa * c->alpha;
     if (a <= 0.001f) return;
     Affine m = pm * c->localTransform();
+    bool pressed = c->pressed();
+    // pressed, the clip sinks, except for a pressed picture, which is drawn sunk already
+    Affine sunk = pressed ? m * c->pressTransform() : m;
     for (auto& d : c->drawables()) {
         if (d.kind == Drawable::HitArea || !d.onFrame(c->currentFrame())) continue;
-        list_.push_back({&d, c, m, a, d.kind == Drawable::Text ? d.text : std::string()});
+        if (d.press != Drawable::Press::Always && (d.press == Drawable::Press::Pressed) != pressed) continue;
+        list_.push_back({&d, c, d.press == Drawable::Press::Pressed ? m : sunk, a,
+                         d.kind == Drawable::Text ? d.text : std::string()});
     }
-    for (auto& k : c->children()) collect(k.get(), m, a);
+    for (auto& k : c->children()) collect(k.get(), sunk, a);
 }
 
 bool World::buildDisplayList() {

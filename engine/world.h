@@ -99,6 +99,8 @@ private:
     struct Touch {
         Vec2 start, pos;
         std::weak_ptr<Clip> pressTarget;
+        std::weak_ptr<Clip> look;  // the clip whose pressed look this touch holds
+        bool over = false;         // and whether it holds it now
     };
     struct Drag {
         std::weak_ptr<Clip> clip;
@@ -119,6 +121,7 @@ private:
     void followDrags(int id, Vec2 p);
     void collect(const Clip* c, const Affine& m, float alpha);
     void rollOutFrom(Clip* newTarget);
+    void followLook(Touch& t, Clip* hit, bool lifted);
 
     Clock& clock_;
     AudioOut& audio_;

@@ -9,18 +9,13 @@ namespace {
 // A dialog button: pressed look while held, answers on click.
 class DialogButton : public Clip {
 public:
-    DialogButton(const std::string& label, bool main) : Clip("DialogButton", 2) {
+    DialogButton(const std::string& label, bool main) : Clip("DialogButton", 1) {
         const char* pic = main ? "assets/shell/btn_coral.svg" : "assets/shell/btn_cream.svg";
         uint32_t ink = main ? 0xfff4e0 : 0x4a3428;
-        picture(pic, {-110, -50, 220, 100}, 1, 1);
-        picture(pic, {-104, -44, 208, 94}, 2, 2);
-        text("label", label, {-110, -34, 220, 60}, TextStyle{42, ink, 0}, 1, 1);
-        text("label2", label, {-104, -28, 208, 58}, TextStyle{40, ink, 0}, 2, 2);
+        picture(pic, {-110, -50, 220, 100});
+        text("label", label, {-110, -34, 220, 60}, TextStyle{42, ink, 0});
         stopOn(1);
-        stopOn(2);
-        on(Ev::MouseDown, "press", [this](Event&) { gotoAndStop(2); });
-        on(Ev::MouseUp, "release", [this](Event&) { gotoAndStop(1); });
-        on(Ev::RollOut, "out", [this](Event&) { gotoAndStop(1); });
+        pressLookPicture(pic, 6);  // the face sinks onto its 6 px lip
     }
 };
 

@@ -4,6 +4,7 @@
 
 #include "engine/world.h"
 #include "stage/cat_box.h"
+#include "stage/item_names.h"
 #include "stage/panels.h"
 #include "stage/scene_root.h"
 #include "stage/stage_cat.h"
@@ -147,21 +148,33 @@ BottomBar::BottomBar() : StageClip("BottomBar", 2) {
 MenuButton::MenuButton() : StageClip("MenuButton", 1) {
     picture("assets/stage/btn_round.svg", {-46, -46, 92, 92});
     picture("assets/stage/icon_menu.svg", {-28, -28, 56, 56}).hit = false;
+    pressLookPicture("assets/stage/btn_round.svg", kRoundSink * 92 / 100);
 }
 
 // ---- item window ----
 
-ItemPicture::ItemPicture() : StageClip("ItemPicture", 79) {
-    for (int n = 1; n <= 79; ++n) picture("assets/items/item" + std::to_string(n) + ".svg", {-130, -130, 260, 260}, n, n).hit = false;
-    stopsOn(1, 79);
+ItemPicture::ItemPicture() : StageClip("ItemPicture", kItemPictures) {
+    field("name", &name);
+    for (int n = 1; n <= kItemPictures; ++n) {
+        if (itemName(n).empty()) continue;  // no picture has this number
+        picture("assets/items/item" + std::to_string(n) + ".svg", {-120, -130, 240, 240}, n, n).hit = false;
+    }
+    // what was taken, in words, under its picture
+    text("name", "", {-220, 116, 440, 44}, TextStyle{32, 0x4a3428, 0}).hit = false;
+    stopsOn(1, kItemPictures);
+    for (int n = 1; n <= kItemPictures; ++n)
+        script(n, [this, n] {
+            name = itemName(n);
+            setText("name", name);
+        });
 }
 
 ItemWindow::ItemWindow() : StageClip("ItemWindow", 2) {
     picture("assets/stage/item_window.svg", {130, 330, 460, 560}, 2, 2);
     text("title", "You got something!", {150, 350, 420, 60}, TextStyle{30, 0x4a3428, 0}, 2, 2);
-    place<ItemPicture>(2, 2, "itMc").at(360, 600);
+    place<ItemPicture>(2, 2, "itMc").at(360, 590);
     place(2, 2, [] { return make<PanelButton>("ItemWindowClose", ButtonStyle::Leaf, 240, 96, "assets/stage/icon_check.svg", "OK"); },
-          "closeBtn").at(360, 810);
+          "closeBtn").at(360, 818);
     stopOn(1);
     script(2, [this] {
         stop();

@@ -77,10 +77,11 @@ public:
     void onClose();
 };
 
-// `itMc` inside the item window: 79 frames, each stops.
+// `itMc` inside the item window: frame N, which stops, shows picture N and its name.
 class ItemPicture : public StageClip {
 public:
     ItemPicture();
+    std::string name;  // the name shown
 };
 
 } // namespace bc

@@ -17,6 +17,16 @@ constexpr uint32_t kOutline = 0x4a3428;
 
 std::shared_ptr<SaveStore> store() { return SaveStore::open(kAppId); }
 
+const TextStyle kNoteStyle{28, 0x8a5a34, 0};
+
+// The note under a hint button: says why while the network keeps it greyed.
+void showHintNote(Clip& panel, std::string& note, bool greyedByNetwork) {
+    std::string want = greyedByNetwork ? kHintNeedsNetwork : "";
+    if (want == note) return;
+    note = want;
+    panel.setText("hintNote", note);
+}
+
 void pauseMusic(Clip* root) {
     if (auto b = root ? dynamic_cast<BgmController*>(root->child("bgmc")) : nullptr) b->Pause();
 }
@@ -91,23 +101,29 @@ FailurePanel::FailurePanel() : StageClip("FailurePanel", 30) {
     text("sub", "The cat did not like that.", {80, 740, 560, 60}, TextStyle{32, kOutline, 0}, 10, 30);
     place(1, 30, button("FailureRetryButton", ButtonStyle::Coral, 460.f, 110.f, std::string("assets/stage/icon_retry_light.svg"),
                         std::string("Try again")), "reBtn")
-        .key(1, 360, 1400, 1, 0, 0).key(18, 360, 1400, 1, 0, 0).key(26, 360, 860, 1, 0, 1, true);
+        .key(1, 360, 1400, 1, 0, 0).key(18, 360, 1400, 1, 0, 0).key(26, 360, 850, 1, 0, 1, true);
     place(1, 30, button("FailureHintButton", ButtonStyle::Sun, 460.f, 100.f, std::string("assets/stage/icon_hint.svg"),
                         std::string("Hint")), "hintBtn")
-        .key(1, 360, 1400, 1, 0, 0).key(20, 360, 1400, 1, 0, 0).key(28, 360, 985, 1, 0, 0.3f, true);
+        .key(1, 360, 1400, 1, 0, 0).key(20, 360, 1400, 1, 0, 0).key(28, 360, 965, 1, 0, 0.3f, true);
     place(1, 30, button("FailureBackButton", ButtonStyle::Cream, 460.f, 100.f, std::string("assets/stage/icon_select.svg"),
                         std::string("Stage select")), "beBtn")
         .key(1, 360, 1400, 1, 0, 0).key(22, 360, 1400, 1, 0, 0).key(30, 360, 1100, 1, 0, 1, true);
     place<PanelCountClip>(1, 30, "instMc");
+    field("hintNote", &hintNote);
+    text("hintNote", "", {100, 1017, 520, 34}, kNoteStyle, 30, 30);
 
     script(1, [this] {
         pauseMusic(holder(3).get());
         jflag = false;
+        if (Clip* h = child("hintBtn")) h->setPressLookOn(false);
     });
     soundAt(10, "sippaiSE");
     script(30, [this] {
         stop();
-        probe_ = startProbe(this, [this](bool up) { jflag = up; });
+        probe_ = startProbe(this, [this](bool up) {
+            jflag = up;
+            netDown_ = !up;
+        });
         parentObject = holder<StageContainer>(2).get();
         checking_ = true;
         on(Ev::Tick, "hintCheck", [this](Event&) { hintCheck(); });
@@ -130,6 +146,8 @@ void FailurePanel::hintCheck() {
         h->alpha = 0.3f;
         h->off(Ev::TouchEnd, "hint", this);
     }
+    h->setPressLookOn(jflag);  // a deaf button does not sink
+    showHintNote(*this, hintNote, !jflag && netDown_);
 }
 
 void FailurePanel::reSet() {
@@ -348,6 +366,7 @@ public:
         text("off", "Sound: off", {-130, -50, 340, 92}, TextStyle{36, kOutline, 0}, 2, 2);
         stopOn(1);
         stopOn(2);
+        pressLookPicture("assets/stage/btn_cream.svg", kButtonSink * 100 / 104);
     }
 };
 } // namespace
@@ -362,7 +381,9 @@ StageMenu::StageMenu() : StageClip("StageMenu", 2) {
           "closeBtn").at(598, 222);
     place<SoundButton>(2, 2, "myuBtn").at(360, 370);
     place(2, 2, button("MenuHintButton", ButtonStyle::Sun, 460.f, 100.f, std::string("assets/stage/icon_hint.svg"),
-                       std::string("Hint")), "hintBtn").at(360, 500).alpha(0.3f);
+                       std::string("Hint")), "hintBtn").at(360, 488).alpha(0.3f);
+    field("hintNote", &hintNote);
+    text("hintNote", "", {100, 540, 520, 36}, kNoteStyle, 2, 2);
     place(2, 2, button("MenuRestartButton", ButtonStyle::Coral, 460.f, 100.f, std::string("assets/stage/icon_retry_light.svg"),
                        std::string("Restart")), "reBtn").at(360, 630);
     place(2, 2, button("MenuHomeButton", ButtonStyle::Cream, 460.f, 100.f, std::string("assets/stage/icon_home.svg"),
@@ -396,11 +417,16 @@ void StageMenu::open() {
     auto w = World::current();
     if (!sound && w) w->setVolume(0);
     int gen = ++probeGen_;
+    netDown_ = false;
+    showHintNote(*this, hintNote, false);
     probe_ = startProbe(this, [this, gen](bool up) {
-        if (gen == probeGen_) jflag = up;  // only the latest opening's probe counts
+        if (gen != probeGen_) return;  // only the latest opening's probe counts
+        jflag = up;
+        netDown_ = !up;
     });
     checking_ = true;
     on(Ev::Tick, "hintCheck", [this](Event&) { hintCheck(); });
+    if (Clip* h = child("hintBtn")) h->setPressLookOn(false);
     preloadVideo();
     if (Clip* m = child("myuBtn")) {
         m->gotoAndStop(sound ? 2 : 1);
@@ -421,6 +447,8 @@ void StageMenu::hintCheck() {
     } else {
         h->alpha = 0.3f;  // greyed, but a hint armed in this opening stays armed
     }
+    h->setPressLookOn(h->hasListener(Ev::Click, "hint", this));
+    showHintNote(*this, hintNote, !jflag && netDown_);
 }
 
 void StageMenu::reSet() {

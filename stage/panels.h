@@ -19,6 +19,7 @@ public:
     ~FailurePanel() override;
     bool jflag = false;
     StageContainer* parentObject = nullptr;
+    std::string hintNote;  // why the hint button is greyed, under it; empty while it is not
     void reSet();
     void onBack();
     void onRetry();
@@ -28,6 +29,7 @@ private:
     void hintCheck();
     std::unique_ptr<NetworkProbe> probe_;
     bool checking_ = false;
+    bool netDown_ = false;  // the last report said unreachable
 };
 
 // `instMc` of the failure panel: adds 1 to the root's `count` on its frame 1.
@@ -94,6 +96,7 @@ public:
     bool jflag = false;
     bool sound = false;  // true = sound off
     Clip* parentObject = nullptr;
+    std::string hintNote;  // why the hint button is greyed, under it; empty while it is not
     void reSet();
     void onSound();
     void onClose();
@@ -107,6 +110,10 @@ private:
     std::unique_ptr<NetworkProbe> probe_;
     int probeGen_ = 0;
     bool checking_ = false;
+    bool netDown_ = false;  // the latest opening's probe last said unreachable
 };
+
+// The line under a hint button greyed by a network that is down.
+inline constexpr const char* kHintNeedsNetwork = "Hints need a connection";
 
 } // namespace bc

@@ -101,7 +101,9 @@ Clip* SceneRoot::find(const std::string& path) const { return walk(this, path); 
 DropArea::DropArea(Rect r, bool touchable) : Clip("DropArea", 1) { hitArea(r).hit = touchable; }
 
 ViewArrow::ViewArrow(bool isRight) : StageClip(isRight ? "ViewArrowRight" : "ViewArrowLeft", 2), right(isRight) {
-    picture(isRight ? "assets/stage/arrow_right.svg" : "assets/stage/arrow_left.svg", {-55, -70, 110, 140}, 1, 1);
+    const char* pic = isRight ? "assets/stage/arrow_right.svg" : "assets/stage/arrow_left.svg";
+    picture(pic, {-55, -70, 110, 140}, 1, 1);
+    pressLookPicture(pic, 0);  // the pressed picture carries its triangle down itself
     script(1, [this] {
         stop();
         if (!right) visible = false;

@@ -170,6 +170,7 @@ public:
     TutorialArrow(const char* cls, bool right) : StageClip(cls, 2), right_(right) {
         const std::string pic = right ? "assets/stage/arrow_right.svg" : "assets/stage/arrow_left.svg";
         picture(pic, {-55, -70, 110, 140}, 1, 1);
+        pressLookPicture(pic, 0);
         script(1, [this] {
             stop();
             if (!right_) visible = false;

@@ -275,6 +275,79 @@ TEST_F(Fixture, ClickNeedsPressAndReleaseOnSameObjectAndRollOutFires) {
     EXPECT_EQ(aOut, 1);
 }
 
+// The pressed look follows each finger that went down on the clip: on while over it, off when it
+// slides off or lifts; it changes only the drawing, never the hit box or the events.
+TEST_F(Fixture, PressedLookFollowsTheFingerThatWentDownOnIt) {
+    auto btn = make<Box>(100, 100);
+    btn->pressLook();
+    auto part = make<Box>(20, 20);  // a part of the button takes the touch for it
+    btn->addChild(part);
+    auto other = make<Box>(50, 50);
+    other->x = 200;
+    root->addChild(btn);
+    root->addChild(other);
+    int clicks = 0;
+    btn->on(Ev::Click, "c", [&](Event&) { ++clicks; });
+
+    world.touchDown(0, {10, 10});
+    EXPECT_TRUE(btn->pressed());
+    EXPECT_EQ(fieldToString(*btn->getField("pressed")), "true");
+    EXPECT_EQ(world.hitTest({99, 99}), btn.get());  // the hit box keeps its size
+    world.buildDisplayList();
+    EXPECT_LT(world.displayList().front().m.a, 1.f);  // drawn smaller
+    world.touchMove(0, {210, 10});
+    EXPECT_FALSE(btn->pressed());
+    world.touchMove(0, {50, 50});
+    EXPECT_TRUE(btn->pressed());
+    world.touchUp(0, {50, 50});
+    EXPECT_FALSE(btn->pressed());
+    EXPECT_EQ(clicks, 1);
+    world.buildDisplayList();
+    EXPECT_FLOAT_EQ(world.displayList().front().m.a, 1.f);
+
+    // two fingers hold it until both have gone; a finger that went down elsewhere never presses it
+    world.touchDown(1, {10, 10});
+    world.touchDown(2, {20, 20});
+    world.touchUp(1, {10, 10});
+    EXPECT_TRUE(btn->pressed());
+    world.touchUp(2, {20, 20});
+    EXPECT_FALSE(btn->pressed());
+    world.touchDown(3, {210, 10});
+    world.touchMove(3, {50, 50});
+    EXPECT_FALSE(btn->pressed());
+    world.touchUp(3, {50, 50});
+
+    // turned off (a greyed button): no look, and turning it off under a finger lets go
+    world.touchDown(4, {10, 10});
+    btn->setPressLookOn(false);
+    EXPECT_FALSE(btn->pressed());
+    world.touchUp(4, {10, 10});
+    world.touchDown(5, {10, 10});
+    EXPECT_FALSE(btn->pressed());
+    world.touchUp(5, {10, 10});
+    EXPECT_FALSE(other->hasPressLook());
+
+    // a button with a pressed picture: it takes the place of the picture, the rest sinks
+    auto face = make<Box>(100, 40);
+    face->y = 300;
+    face->text("label", "Go", {0, 0, 100, 40});
+    face->pressLookPicture("x.svg", 6);
+    root->addChild(face);
+    auto drawn = [&] {
+        std::string out;
+        world.buildDisplayList();
+        for (auto& c : world.displayList())
+            if (c.owner == face.get()) out += (c.d->kind == Drawable::Text ? "text@" : c.d->path + "@") + std::to_string(int(c.m.ty)) + " ";
+        return out;
+    };
+    EXPECT_EQ(drawn(), "x.svg@300 text@300 ");
+    world.touchDown(6, {50, 320});
+    EXPECT_EQ(drawn(), "x_on.svg@300 text@306 ");
+    EXPECT_EQ(world.hitTest({50, 320}), face.get());
+    world.touchUp(6, {50, 320});
+    EXPECT_EQ(drawn(), "x.svg@300 text@300 ");
+}
+
 TEST_F(Fixture, NamedFieldsReadAndWrite) {
     auto b = make<Box>();
     EXPECT_EQ(fieldToString(*b->getField("hits")), "0");

@@ -4,6 +4,12 @@
 #include "stage_fixture.h"
 #include "stages/stage09.h"
 
+#include <set>
+
+#include "platform/paths.h"
+#include "stage/container.h"
+#include "stage/item_names.h"
+
 using namespace bc;
 using fixture::FixItemA;
 using fixture::FixItemB;
@@ -341,6 +347,38 @@ TEST(StageGivers, WindowArrowsAndVariants) {
     cItem->Endm();
     EXPECT_EQ(h.game()->itemMcList.back()->className(), "FixItemE");
     EXPECT_EQ(h.game()->child("itWin")->child("itMc")->currentFrame(), 35);
+}
+
+// The item window names what was taken under its picture: every picture a give can show has one
+// short name of its own, and a number without a picture has none.
+TEST(StageGivers, EveryItemPictureHasItsName) {
+    Game g;
+    auto pic = make<ItemPicture>();
+    g.world.root()->addChild(pic);
+    std::set<std::string> seen;
+    for (int n = 1; n <= kItemPictures; ++n) {
+        bool given = n != 2 && n != 3 && n != 6 && n != 16;  // the pictures a give can show
+        std::error_code ec;
+        bool drawn = std::filesystem::exists(assetPath("assets/items/item" + std::to_string(n) + ".svg"), ec);
+        const std::string& name = itemName(n);
+        EXPECT_EQ(name.empty(), !drawn) << n;
+        if (given) {
+            EXPECT_FALSE(name.empty()) << n;
+        }
+        EXPECT_LE(name.size(), 26u) << name;  // one line in the window
+        if (!name.empty()) {
+            EXPECT_TRUE(seen.insert(name).second) << "twice: " << name;
+        }
+        pic->gotoAndStop(n);
+        EXPECT_EQ(pic->name, name) << n;
+        bool shown = false;
+        for (auto& d : pic->drawables())
+            if (d.kind == Drawable::Text && d.id == "name") shown = d.text == name;
+        EXPECT_TRUE(shown) << n;
+    }
+    EXPECT_EQ(itemName(20), "A tin of fish");
+    EXPECT_EQ(itemName(0), "");
+    EXPECT_EQ(itemName(kItemPictures + 1), "");
 }
 
 TEST(StageScene, FlagsStartEachTry) {

@@ -67,10 +67,20 @@ def cat_of(n, expression=None, **over):
 
 # ---------------------------------------------------------------- small pieces
 
-def button_base(w, h, fill=None, sw=6):
-    """The game's button: rounded, cream, outlined, with a darker lip along the bottom."""
+# How far a pressed face sinks onto its lip (the game moves a drawn label by as much), and how
+# much darker it turns, in the shade of a finger.
+SINK = 4
+PRESS_SHADE = 0.1
+
+
+def button_base(w, h, fill=None, sw=6, pressed=False):
+    """The game's button: rounded, cream, outlined, with a darker lip along the bottom;
+    pressed, the face has sunk onto the lip."""
     fill = fill or P["cream"]
     r = h / 3
+    if pressed:
+        return "".join([A.rect(3, 3 + SINK, w - 6, h - 6 - SINK, r, fill=A.shade(fill, PRESS_SHADE), stroke=None),
+                        A.rect(3, 3 + SINK, w - 6, h - 6 - SINK, r, sw=sw)])
     lip = A.shade(fill, 0.12) if fill != P["cream"] else LIP
     o = [A.rect(3, 3, w - 6, h - 6, r, fill=lip, stroke=None),
          A.rect(3, 3, w - 6, h - 10, r, fill=fill, stroke=None),
@@ -266,21 +276,25 @@ def screen_bg():
     return A.document(720, 1280, o)
 
 
-def arrow(direction):
+def arrow(direction, pressed=False):
     w, h = 150, 120
-    return A.document(w, h, [button_base(w, h, P["sun"]), A.group(arrow_icon(direction, P["coral"]), w / 2, h / 2 - 2)])
+    dy = SINK if pressed else 0
+    return A.document(w, h, [button_base(w, h, P["sun"], pressed=pressed),
+                             A.group(arrow_icon(direction, P["coral"]), w / 2, h / 2 - 2 + dy)])
 
 
-def back_button():
+def back_button(pressed=False):
     w, h = 260, 120
+    dy = SINK if pressed else 0
     icon = A.path("M-4,-14 L-4,-28 L-30,-4 L-4,20 L-4,6 Q16,6 24,22 Q24,-14 -4,-14 Z", fill=P["leaf"], sw=5)
-    return A.document(w, h, [button_base(w, h), A.group(icon, 56, h / 2 + 2)])
+    return A.document(w, h, [button_base(w, h, pressed=pressed), A.group(icon, 56, h / 2 + 2 + dy)])
 
 
-def close_button():
-    o = [A.circle(52, 55, 44, fill=A.shade(P["coral"], 0.25), stroke=None),
-         A.circle(52, 52, 44, fill=P["coral"], sw=6),
-         A.line(36, 36, 68, 68, stroke=P["cream"], sw=10), A.line(68, 36, 36, 68, stroke=P["cream"], sw=10)]
+def close_button(pressed=False):
+    dy = 3 if pressed else 0
+    o = [] if pressed else [A.circle(52, 55, 44, fill=A.shade(P["coral"], 0.25), stroke=None)]
+    o += [A.circle(52, 52 + dy, 44, fill=A.shade(P["coral"], PRESS_SHADE) if pressed else P["coral"], sw=6),
+          A.line(36, 36 + dy, 68, 68 + dy, stroke=P["cream"], sw=10), A.line(68, 36 + dy, 36, 68 + dy, stroke=P["cream"], sw=10)]
     return A.document(104, 104, o)
 
 
@@ -321,6 +335,10 @@ def pictures():
     out["arrow_left.svg"] = arrow(-1)
     out["back.svg"] = back_button()
     out["close.svg"] = close_button()
+    out["arrow_right_on.svg"] = arrow(1, pressed=True)
+    out["arrow_left_on.svg"] = arrow(-1, pressed=True)
+    out["back_on.svg"] = back_button(pressed=True)
+    out["close_on.svg"] = close_button(pressed=True)
     out["dots1.svg"] = dots(1)
     out["dots2.svg"] = dots(2)
     out["profile_card.svg"] = profile_card()

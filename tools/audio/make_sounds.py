@@ -7,6 +7,10 @@
 
 Writes assets/sounds/<ClassName>.wav (44.1 kHz, 16-bit mono) and
 assets/bgm.mp3. Needs only Python 3, sox and lame. Output is deterministic.
+
+The effects share one loudness scale: each is set to the whole-file RMS of its
+role (light UI clicks a little below the rest, the success and failure stings a
+little above), with a peak limiter keeping every sample under the ceiling.
 """
 import math
 import os
@@ -20,15 +24,24 @@ sys.path.insert(0, HERE)
 
 import music  # noqa: E402
 import sfx  # noqa: E402
-from synth import SR, fade, normalise, ns, peak, read_wav, sox, write_wav  # noqa: E402
+from synth import SR, db, fade, level, normalise, ns, peak, read_wav, sox, write_wav  # noqa: E402
 
 ROOT = os.path.abspath(os.path.join(HERE, "..", ".."))
 SOUND_DIR = os.path.join(ROOT, "assets", "sounds")
 BGM_PATH = os.path.join(ROOT, "assets", "bgm.mp3")
 
-SFX_PEAK_DB = -3.0
 BGM_PEAK_DB = -1.5
 MAX_SFX = 2.5
+
+# Whole-file RMS by role, in dBFS; every effect not named here is an "effect".
+ROLE_RMS = {"click": -21.0, "effect": -18.5, "sting": -16.0}
+ROLES = {"ClickSE": "click", "seicouSE": "sting", "sippaiSE": "sting"}
+SFX_CEILING_DB = -1.5  # no sample above this
+RMS_TOLERANCE = 0.3
+
+
+def role_of(name):
+    return ROLES.get(name, "effect")
 
 
 def _reverb_tail(effects):
@@ -53,7 +66,9 @@ def make_effect(fn, tmp):
     last = max((i for i, v in enumerate(out) if abs(v) > limit), default=len(out) - 1)
     out = out[:min(len(out), last + ns(0.03), ns(MAX_SFX))]
     out = fade(out, 0.002, 0.03)
-    out = normalise(out, SFX_PEAK_DB)
+    out, squeezed = level(out, ROLE_RMS[role_of(fn.__name__)], SFX_CEILING_DB)
+    if squeezed > 12.0:
+        print("%s: the limiter takes %.1f dB off its peaks; give the recipe more body" % (fn.__name__, squeezed))
     write_wav(os.path.join(SOUND_DIR, fn.__name__ + ".wav"), [out])
 
 
@@ -94,7 +109,7 @@ def _stat(path):
                 pass
     length = vals.get("Length (seconds)", 0.0)
     pk = max(vals.get("Maximum amplitude", 0.0), -vals.get("Minimum amplitude", 0.0))
-    return length, pk
+    return length, pk, vals.get("RMS     amplitude", 0.0)
 
 
 def check(do_sfx, do_bgm):
@@ -106,17 +121,20 @@ def check(do_sfx, do_bgm):
                 print("MISSING", path)
                 ok = False
                 continue
-            length, pk = _stat(path)
-            db = 20 * math.log10(pk) if pk > 0 else -999
-            flag = "" if 0.1 <= length <= MAX_SFX and -4.0 < db < -2.0 else "  <-- out of range"
-            ok = ok and not flag
-            print("%-14s %5.2f s  peak %6.2f dBFS%s" % (fn.__name__ + ".wav", length, db, flag))
+            length, pk, level_rms = _stat(path)
+            pk_db, rms_db = db(pk), db(level_rms)
+            want = ROLE_RMS[role_of(fn.__name__)]
+            good = 0.1 <= length <= MAX_SFX and pk_db <= SFX_CEILING_DB + 0.1 and abs(rms_db - want) <= RMS_TOLERANCE
+            flag = "" if good else "  <-- out of range"
+            ok = ok and good
+            print("%-14s %5.2f s  peak %6.2f dBFS  RMS %6.2f dBFS (%s)%s" % (
+                fn.__name__ + ".wav", length, pk_db, rms_db, role_of(fn.__name__), flag))
     if do_bgm:
         if not os.path.isfile(BGM_PATH):
             print("MISSING", BGM_PATH)
             ok = False
         else:
-            length, pk = _stat(BGM_PATH)
+            length, pk, _ = _stat(BGM_PATH)
             size = os.path.getsize(BGM_PATH)
             print("%-14s %5.2f s  peak %6.2f dBFS  %d bytes" % (
                 "bgm.mp3", length, 20 * math.log10(max(pk, 1e-9)), size))

@@ -95,16 +95,16 @@ def kusaSE(rng):
 
 def pariSE(rng):
     d = 0.32
-    snap = _tick(rng, d, 2600, 1.2, 0.006)
-    crack = _tick(rng, d, 5200, 2.0, 0.003)
+    snap = _tick(rng, d, 2600, 1.2, 0.012)
+    crack = _tick(rng, d, 5200, 2.0, 0.006)
     out = add(gain(snap, 1.0), crack, 0, 0.7)
-    # A few dry crackles after the break.
-    t = 0.02
-    for _ in range(6):
-        t += rng.uniform(0.012, 0.04)
+    # Dry crackles after the break, thick at first and thinning out.
+    t = 0.008
+    for _ in range(16):
+        t += rng.uniform(0.006, 0.02) * (1 + 4 * t)
         if t > d - 0.03:
             break
-        add(out, _tick(rng, 0.03, rng.uniform(2500, 6500), 3.0, 0.002), t, rng.uniform(0.15, 0.45))
+        add(out, _tick(rng, 0.03, rng.uniform(2500, 6500), 2.5, 0.006), t, rng.uniform(0.35, 0.8) * (1 - 2 * t))
     return pad_to(out, d), ["highpass", "300", "lowpass", "11000"] + ROOM
 
 
@@ -113,10 +113,10 @@ def katyaSE(rng):
     out = zeros(d)
     # "ka" then "cha": two woody latch clicks, the second a little lower.
     for at, f, g in [(0.0, 2400, 1.0), (0.055, 1700, 0.8)]:
-        click = _tick(rng, 0.12, f, 6.0, 0.006)
-        ring = mul(sine(f * 0.51, 0.12), env_perc(0.12, 0.0005, 0.015))
+        click = _tick(rng, 0.12, f, 6.0, 0.012)
+        ring = mul(sine(f * 0.51, 0.12), env_perc(0.12, 0.0005, 0.03))  # the wood's body
         add(out, click, at, g)
-        add(out, ring, at, 0.25 * g)
+        add(out, ring, at, 0.45 * g)
     return out, ["highpass", "250"] + ROOM
 
 
@@ -147,8 +147,8 @@ def gatyaSE(rng):
     while t < d - 0.08:
         g = math.exp(-t / 0.22) * rng.uniform(0.5, 1.0)
         f = rng.uniform(1800, 4200)
-        add(out, _tick(rng, 0.06, f, 8.0, 0.008), t, g)
-        add(out, mul(sine(f * 0.37, 0.05), env_perc(0.05, 0.0005, 0.01)), t, 0.2 * g)
+        add(out, _tick(rng, 0.06, f, 8.0, 0.014), t, g)
+        add(out, mul(sine(f * 0.37, 0.05), env_perc(0.05, 0.0005, 0.02)), t, 0.4 * g)
         t += rng.uniform(0.022, 0.05)
     return out, ["highpass", "400"] + ROOM
 
@@ -287,8 +287,8 @@ def unlSE(rng):
     # Key turning: two light ticks, then the bolt snaps back with a solid clunk.
     add(out, _tick(rng, 0.05, 3800, 6.0, 0.003), 0.0, 0.4)
     add(out, _tick(rng, 0.05, 3500, 6.0, 0.003), 0.07, 0.45)
-    add(out, _tick(rng, 0.12, 1500, 4.0, 0.012), 0.16, 1.0)
-    add(out, mul(sine(330, 0.15), env_perc(0.15, 0.001, 0.03)), 0.16, 0.4)
+    add(out, _tick(rng, 0.12, 1500, 4.0, 0.024), 0.16, 1.0)
+    add(out, mul(sine(330, 0.15), env_perc(0.15, 0.001, 0.06)), 0.16, 0.7)
     add(out, _tick(rng, 0.06, 2600, 5.0, 0.005), 0.19, 0.5)
     return out, ["highpass", "150"] + ROOM
 

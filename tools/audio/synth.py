@@ -256,6 +256,76 @@ def normalise(a, dbfs):
     return [v * g for v in a]
 
 
+def rms(a):
+    return math.sqrt(sum(v * v for v in a) / len(a)) if a else 0.0
+
+
+def db(x):
+    return 20.0 * math.log10(x) if x > 0 else -999.0
+
+
+def limit(a, ceiling_db, look=0.0015, release=0.03):
+    """Peak limiter: no sample above the ceiling, the gain eased in over `look` seconds ahead of
+    each peak and let back over `release` seconds, so transients are held down, not clipped."""
+    ceiling = 10.0 ** (ceiling_db / 20.0)
+    n = len(a)
+    need = [ceiling / abs(v) if abs(v) > ceiling else 1.0 for v in a]
+    if min(need, default=1.0) >= 1.0:
+        return list(a)
+    half = max(1, ns(look))
+    # The least gain any sample within `half` needs, then averaged over the same span: each
+    # sample's gain only averages windows that hold it, so it stays at or below its own need.
+    low = _sliding_min(need, half)
+    width = 2 * half + 1
+    acc = sum(low[0:half]) + low[0] * (half + 1)
+    smooth = []
+    for i in range(n):
+        right = low[min(n - 1, i + half)]
+        acc += right - low[max(0, i - half - 1)]
+        smooth.append(acc / width)
+    back = 1.0 - math.exp(-1.0 / (release * SR))
+    out, g = [], 1.0
+    for v, s in zip(a, smooth):
+        g = min(s, g + (1.0 - g) * back)
+        out.append(v * g)
+    return out
+
+
+def _sliding_min(x, half):
+    """min(x[i-half .. i+half]) for every i (clamped at the ends)."""
+    from collections import deque
+    n = len(x)
+    out = [0.0] * n
+    q = deque()
+    for j in range(n + half):
+        if j < n:
+            while q and x[q[-1]] >= x[j]:
+                q.pop()
+            q.append(j)
+        i = j - half
+        if i >= 0:
+            while q[0] < i - half:
+                q.popleft()
+            out[i] = x[q[0]]
+    return out
+
+
+def level(a, rms_db, ceiling_db, rounds=12):
+    """Gain to a whole-file RMS of `rms_db`, peaks held under `ceiling_db` by the limiter.
+    Returns (samples, gain reduction in dB the limiter needed at most)."""
+    target = 10.0 ** (rms_db / 20.0)
+    g = target / max(rms(a), 1e-12)
+    out = a
+    for _ in range(rounds):
+        out = limit([v * g for v in a], ceiling_db)
+        got = rms(out)
+        if abs(db(got) - rms_db) < 0.05:
+            break
+        g *= target / max(got, 1e-12)
+    squeezed = db(peak([v * g for v in a])) - ceiling_db
+    return out, max(0.0, squeezed)
+
+
 def fade(a, fade_in, fade_out):
     """Raised-cosine fades so nothing clicks at the edges."""
     a = list(a)

@@ -62,10 +62,13 @@ def flower(x, y, s=1.0, petal=None):
     return A.group(o, x, y, s)
 
 
-def button(w, h, fill, pressed=False, sw=6):
-    """A rounded button face (corner = h/3) with a darker lip; pressed, the face sinks onto the lip."""
+def button(w, h, fill, pressed=False, sw=6, shaded=False):
+    """A rounded button face (corner = h/3) with a darker lip; pressed, the face sinks onto the lip
+    (and, shaded, turns a little darker in the shade of the finger)."""
     r = h / 3.0
     lip = A.shade(fill, 0.18) if fill != P["cream"] else LIP
+    if pressed and shaded:
+        fill = A.shade(fill, 0.1)
     o = []
     m = sw / 2 + 1
     top = m + (6 if pressed else 0)
@@ -147,6 +150,8 @@ def buttons():
     write("btn_start_on.svg", 360, 140, button(360, 140, P["coral"], True))
     write("btn_coral.svg", 220, 100, button(220, 100, P["coral"]))
     write("btn_cream.svg", 220, 100, button(220, 100, P["cream"]))
+    write("btn_coral_on.svg", 220, 100, button(220, 100, P["coral"], True, shaded=True))
+    write("btn_cream_on.svg", 220, 100, button(220, 100, P["cream"], True, shaded=True))
 
     def paw_btn(pressed):
         dy = 4 if pressed else 0

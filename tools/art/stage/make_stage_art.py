@@ -19,22 +19,43 @@ def save(name, w, h, body):
         f.write(document(w, h, body))
 
 
-def rounded_button(w, h, fill, lip):
+# How far a pressed face sinks onto its lip (the game moves the icon and label by as much),
+# and how much darker it turns, in the shade of a finger.
+SINK = 6
+PRESS_SHADE = 0.1
+
+
+def rounded_button(w, h, fill, lip, pressed=False):
     r = h / 3
+    if pressed:  # the face has sunk onto its lip: the lip is gone and the top edge comes down
+        fill = shade(fill, PRESS_SHADE)
+        return [rect(5, 5 + SINK, w - 10, h - 10 - SINK, r, fill=fill, stroke="none"),
+                path("M%d,%d L%d,%d" % (r + 6, 16 + SINK, w * 0.42, 16 + SINK), stroke=light(fill, 0.35), sw=5),
+                rect(5, 5 + SINK, w - 10, h - 10 - SINK, r, fill="none", sw=6)]
     return [rect(5, 5, w - 10, h - 10, r, fill=lip, stroke="none"),
             rect(5, 5, w - 10, h - 16, r, fill=fill, stroke="none"),
             path("M%d,%d L%d,%d" % (r + 6, 16, w * 0.42, 16), stroke=light(fill, 0.5), sw=5),
             rect(5, 5, w - 10, h - 10, r, fill="none", sw=6)]
 
 
+def round_button(pressed=False):
+    if pressed:
+        return [circle(50, 53, 42, fill=shade(P["cream"], PRESS_SHADE), stroke="none"),
+                path("M24,44 Q30,29 45,23", stroke=WHITE, sw=5),
+                circle(50, 53, 42, fill="none", sw=6)]
+    return [circle(50, 53, 44, fill=LIP, stroke="none"),
+            circle(50, 49, 44, fill=P["cream"], stroke="none"),
+            path("M22,38 Q28,22 44,16", stroke=WHITE, sw=5),
+            circle(50, 50, 44, fill="none", sw=6)]
+
+
 def buttons():
     for name, fill in (("coral", P["coral"]), ("cream", P["cream"]), ("sun", P["sun"]), ("leaf", P["leaf"])):
         lip = LIP if name == "cream" else shade(fill, 0.22)
         save("btn_%s.svg" % name, 460, 104, rounded_button(460, 104, fill, lip))
-    save("btn_round.svg", 100, 100, [circle(50, 53, 44, fill=LIP, stroke="none"),
-                                     circle(50, 49, 44, fill=P["cream"], stroke="none"),
-                                     path("M22,38 Q28,22 44,16", stroke=WHITE, sw=5),
-                                     circle(50, 50, 44, fill="none", sw=6)])
+        save("btn_%s_on.svg" % name, 460, 104, rounded_button(460, 104, fill, lip, pressed=True))
+    save("btn_round.svg", 100, 100, round_button())
+    save("btn_round_on.svg", 100, 100, round_button(pressed=True))
 
 
 def icons():
@@ -69,14 +90,21 @@ def icons():
 
 
 def arrows():
-    body = [rect(8, 10, 94, 122, 34, fill=LIP, stroke="none"),
-            rect(8, 8, 94, 118, 34, fill=P["cream"], stroke="none"),
-            path("M30,28 Q36,20 48,18", stroke=WHITE, sw=5),
-            rect(8, 8, 94, 124, 34, fill="none", sw=6),
-            path("M40,40 L72,70 L40,100 Z", fill=P["sun"], sw=6),
-            path("M46,54 L58,66", stroke=light(P["sun"], 0.6), sw=4)]
-    save("arrow_right.svg", 110, 140, body)
-    save("arrow_left.svg", 110, 140, [group(body, 110, 0, flip=True)])
+    def body(dy):
+        if dy:  # pressed: the face fills the lip, the triangle goes down with it
+            face = [rect(8, 8 + dy, 94, 124 - dy, 34, fill=shade(P["cream"], PRESS_SHADE), stroke="none"),
+                    path("M30,%d Q36,%d 48,%d" % (28 + dy, 20 + dy, 18 + dy), stroke=WHITE, sw=5),
+                    rect(8, 8 + dy, 94, 124 - dy, 34, fill="none", sw=6)]
+        else:
+            face = [rect(8, 10, 94, 122, 34, fill=LIP, stroke="none"),
+                    rect(8, 8, 94, 118, 34, fill=P["cream"], stroke="none"),
+                    path("M30,28 Q36,20 48,18", stroke=WHITE, sw=5),
+                    rect(8, 8, 94, 124, 34, fill="none", sw=6)]
+        return face + [path("M40,%d L72,%d L40,%d Z" % (40 + dy, 70 + dy, 100 + dy), fill=P["sun"], sw=6),
+                       path("M46,%d L58,%d" % (54 + dy, 66 + dy), stroke=light(P["sun"], 0.6), sw=4)]
+    for suffix, dy in (("", 0), ("_on", SINK)):
+        save("arrow_right%s.svg" % suffix, 110, 140, body(dy))
+        save("arrow_left%s.svg" % suffix, 110, 140, [group(body(dy), 110, 0, flip=True)])
 
 
 def bottom_bars():
