@@ -735,11 +735,15 @@ TEST(LoosePieces, EveryPieceOnEveryRowOfItsTable) {
             ASSERT_NE(c, nullptr) << m.clip;
             EXPECT_EQ(c->currentFrame(), m.frame) << m.clip;
             int held = m.held >= 0 ? m.held : r.left == Left::BeforeEffect ? 1 : 2;
-            if (frames[m.clip] != m.frame) EXPECT_EQ(show(c->getField("held")), show(held)) << m.clip << " held";
+            if (frames[m.clip] != m.frame) {
+                EXPECT_EQ(show(c->getField("held")), show(held)) << m.clip << " held";
+            }
             frames.erase(m.clip);
         }
         for (auto& [path, f] : frames)
-            if (Clip* c = g.find(path)) EXPECT_EQ(c->currentFrame(), f) << path << " changed";
+            if (Clip* c = g.find(path)) {
+                EXPECT_EQ(c->currentFrame(), f) << path << " changed";
+            }
         for (auto& [n, v] : r.set) {
             EXPECT_EQ(show(g.value(n)), show(v)) << n;
             flags.erase(n);
@@ -767,7 +771,9 @@ TEST(LoosePieces, EveryPieceOnEveryRowOfItsTable) {
                 return r.piece == e.className && r.left != Left::Stays &&
                        std::find(r.over.begin(), r.over.end(), path) != r.over.end();
             });
-            if (e.form != LoosePiece::Form::Kept) EXPECT_TRUE(reached) << path;
+            if (e.form != LoosePiece::Form::Kept) {
+                EXPECT_TRUE(reached) << path;
+            }
         }
     }
 }
