@@ -13,8 +13,7 @@ jobs=${JOBS:-6}
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 
 install_tools() {
-  tools/deps.sh
-  local pkgs=(emscripten node-acorn dpkg-dev cmake) missing=()
+  local pkgs=(emscripten node-acorn dpkg-dev cmake make) missing=()
   for p in "${pkgs[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
   done
