@@ -132,92 +132,111 @@ unsigned InputRouter::handle(World& w, const SDL_Event& e) {
     return None;
 }
 
-int runWindow(World& world, SdlAudio* audio, const WindowOptions& opt) {
+std::unique_ptr<WindowLoop> WindowLoop::open(World& world, SdlAudio* audio, const WindowOptions& opt) {
+    std::unique_ptr<WindowLoop> loop(new WindowLoop(world, audio, opt));
+    if (!loop->canvas_) return nullptr;
+    return loop;
+}
+
+WindowLoop::WindowLoop(World& world, SdlAudio* audio, const WindowOptions& opt)
+    : world_(world), audio_(audio), opt_(opt) {
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait PortraitUpsideDown");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::fprintf(stderr, "boxcats: no video: %s\n", SDL_GetError());
-        return 1;
+        return;
     }
-    SDL_Window* win = SDL_CreateWindow(opt.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, opt.width,
-                                       opt.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (!win) {
+    win_ = SDL_CreateWindow(opt.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, opt.width,
+                            opt.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!win_) {
         std::fprintf(stderr, "boxcats: no window: %s\n", SDL_GetError());
-        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-        return 1;
+        return;
     }
-    SDL_SetWindowMinimumSize(win, 180, 320);
-    SDL_Renderer* ren = SDL_CreateRenderer(win, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!ren) ren = SDL_CreateRenderer(win, -1, SDL_RENDERER_SOFTWARE);
-    if (!ren) {
+    SDL_SetWindowMinimumSize(win_, 180, 320);
+    ren_ = SDL_CreateRenderer(win_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!ren_) ren_ = SDL_CreateRenderer(win_, -1, SDL_RENDERER_SOFTWARE);
+    if (!ren_) {
         std::fprintf(stderr, "boxcats: no renderer: %s\n", SDL_GetError());
-        SDL_DestroyWindow(win);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-        return 1;
+        return;
     }
+    canvas_ = std::make_unique<SdlCanvas>(ren_);
+    refreshView();
+    freq_ = double(SDL_GetPerformanceFrequency());
+    last_ = SDL_GetPerformanceCounter();
+}
 
-    int rc = 0;
-    {
-        SdlCanvas canvas(ren);
-        InputRouter input;
-        auto refreshView = [&] {
-            canvas.updateLetterbox();
-            int ww = 1, wh = 1;
-            SDL_GetWindowSize(win, &ww, &wh);
-            const Letterbox& lb = canvas.letterbox();
-            input.setView(lb, float(lb.outW) / std::max(ww, 1), float(lb.outH) / std::max(wh, 1), ww, wh);
-        };
-        refreshView();
-
-        bool dirty = true;
-        auto handle = [&](const SDL_Event& ev) {
-            if (ev.type == SDL_WINDOWEVENT && ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) refreshView();
-            unsigned r = input.handle(world, ev);
-            if (r & InputRouter::LostTextures) canvas.clearCache();
-            if (r & InputRouter::Redraw) dirty = true;
-            if (audio && (r & InputRouter::WentBackground)) audio->pauseAll();
-            if (audio && (r & InputRouter::CameForeground)) audio->resumeAll();
-        };
-
-        const double freq = double(SDL_GetPerformanceFrequency());
-        const double tickSec = 1.0 / World::kTickRate;
-        Uint64 last = SDL_GetPerformanceCounter();
-        double acc = 0;
-        int ticks = 0;
-        while (!world.quitRequested()) {
-            SDL_Event ev;
-            while (SDL_PollEvent(&ev)) handle(ev);
-
-            Uint64 now = SDL_GetPerformanceCounter();
-            acc += double(now - last) / freq;
-            last = now;
-            if (acc > 8 * tickSec) acc = 8 * tickSec;  // after a stall, catch up a little, not all of it
-            while (acc >= tickSec && !world.quitRequested()) {
-                acc -= tickSec;
-                world.tick();
-                ++ticks;
-                if (opt.onTick) opt.onTick();
-                if (opt.maxTicks > 0 && ticks >= opt.maxTicks) world.requestQuit();
-            }
-            if (world.quitRequested()) break;
-
-            bool hidden = SDL_GetWindowFlags(win) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN);
-            if (!hidden && (world.buildDisplayList() || dirty)) {
-                canvas.draw(world);
-                SDL_RenderPresent(ren);
-                dirty = false;
-            }
-
-            double wait = tickSec - acc - double(SDL_GetPerformanceCounter() - last) / freq;
-            int ms = int(wait * 1000);
-            if (ms > 0 && SDL_WaitEventTimeout(&ev, ms)) handle(ev);
-        }
-    }
-    SDL_DestroyRenderer(ren);
-    SDL_DestroyWindow(win);
+WindowLoop::~WindowLoop() {
+    canvas_.reset();
+    if (ren_) SDL_DestroyRenderer(ren_);
+    if (win_) SDL_DestroyWindow(win_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-    return rc;
+}
+
+void WindowLoop::refreshView() {
+    canvas_->updateLetterbox();
+    int ww = 1, wh = 1;
+    SDL_GetWindowSize(win_, &ww, &wh);
+    const Letterbox& lb = canvas_->letterbox();
+    input_.setView(lb, float(lb.outW) / std::max(ww, 1), float(lb.outH) / std::max(wh, 1), ww, wh);
+}
+
+void WindowLoop::handle(const SDL_Event& ev) {
+    if (ev.type == SDL_WINDOWEVENT && ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) refreshView();
+    unsigned r = input_.handle(world_, ev);
+    if (r & InputRouter::LostTextures) canvas_->clearCache();
+    if (r & InputRouter::Redraw) dirty_ = true;
+    if (audio_ && (r & InputRouter::WentBackground)) audio_->pauseAll();
+    if (audio_ && (r & InputRouter::CameForeground)) audio_->resumeAll();
+}
+
+void WindowLoop::pollEvents() {
+    SDL_Event ev;
+    while (SDL_PollEvent(&ev)) handle(ev);
+}
+
+bool WindowLoop::step() {
+    const double tickSec = 1.0 / World::kTickRate;
+    pollEvents();
+
+    uint64_t now = SDL_GetPerformanceCounter();
+    acc_ += double(now - last_) / freq_;
+    last_ = now;
+    if (acc_ > 8 * tickSec) acc_ = 8 * tickSec;  // after a stall, catch up a little, not all of it
+    while (acc_ >= tickSec && !world_.quitRequested()) {
+        acc_ -= tickSec;
+        world_.tick();
+        ++ticks_;
+        if (opt_.onTick) opt_.onTick();
+        if (opt_.maxTicks > 0 && ticks_ >= opt_.maxTicks) world_.requestQuit();
+    }
+    if (world_.quitRequested()) return false;
+
+    bool hidden = SDL_GetWindowFlags(win_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN);
+    if (!hidden && (world_.buildDisplayList() || dirty_)) {
+        uint64_t t0 = SDL_GetPerformanceCounter();
+        canvas_->draw(world_);
+        SDL_RenderPresent(ren_);
+        dirty_ = false;
+        if (opt_.onDraw) opt_.onDraw(double(SDL_GetPerformanceCounter() - t0) * 1000 / freq_);
+    }
+    return true;
+}
+
+int WindowLoop::msToNextTick() const {
+    double wait = 1.0 / World::kTickRate - acc_ - double(SDL_GetPerformanceCounter() - last_) / freq_;
+    return int(wait * 1000);
+}
+
+int runWindow(World& world, SdlAudio* audio, const WindowOptions& opt) {
+    auto loop = WindowLoop::open(world, audio, opt);
+    if (!loop) return 1;
+    while (loop->step()) {
+        SDL_Event ev;
+        int ms = loop->msToNextTick();
+        if (ms > 0 && SDL_WaitEventTimeout(&ev, ms)) loop->handle(ev);
+    }
+    return 0;
 }
 
 int runHeadlessTicks(World& world, ManualClock& clock, int ticks) {

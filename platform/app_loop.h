@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "engine/geometry.h"
@@ -9,6 +10,8 @@
 #include "platform/sdl_canvas.h"
 
 union SDL_Event;
+struct SDL_Window;
+struct SDL_Renderer;
 
 namespace bc {
 
@@ -20,6 +23,7 @@ struct WindowOptions {
     std::string title = "Box Cats";
     int maxTicks = 0;               // stop after this many ticks; 0 runs until the world asks to quit
     std::function<void()> onTick;   // after every world tick, on the game thread
+    std::function<void(double ms)> onDraw;  // after every presented frame, with what drawing it cost
 };
 
 // Turns SDL events into World input. The mouse is touch point 0 (the primary pointer); fingers
@@ -52,6 +56,47 @@ private:
     bool active_ = true;
     bool minimised_ = false;
     std::map<int64_t, int> fingers_;  // SDL finger id -> touch id
+};
+
+// One window and all its loop state. The desktop steps it in a loop of its own (runWindow); the
+// browser steps it once per animation frame, so nothing here may live on a caller's stack.
+class WindowLoop {
+public:
+    // Null when no window could be made (says why on stderr).
+    static std::unique_ptr<WindowLoop> open(World& world, SdlAudio* audio, const WindowOptions& opt = {});
+    ~WindowLoop();
+    WindowLoop(const WindowLoop&) = delete;
+    WindowLoop& operator=(const WindowLoop&) = delete;
+
+    // Delivers waiting events, runs the ticks the wall clock owes and draws when the picture changed.
+    // False once the world asked to quit.
+    bool step();
+    // One event, at once: routed to the world, the view and the audio.
+    void handle(const SDL_Event& ev);
+    // Every waiting event, without ticking.
+    void pollEvents();
+    // Milliseconds until the next tick is due.
+    int msToNextTick() const;
+
+    const InputRouter& input() const { return input_; }
+    const SdlCanvas& canvas() const { return *canvas_; }
+    SDL_Window* window() const { return win_; }
+
+private:
+    WindowLoop(World& world, SdlAudio* audio, const WindowOptions& opt);
+    void refreshView();
+
+    World& world_;
+    SdlAudio* audio_;
+    WindowOptions opt_;
+    SDL_Window* win_ = nullptr;
+    SDL_Renderer* ren_ = nullptr;
+    std::unique_ptr<SdlCanvas> canvas_;
+    InputRouter input_;
+    bool dirty_ = true;
+    double freq_ = 1, acc_ = 0;
+    uint64_t last_ = 0;
+    int ticks_ = 0;
 };
 
 // Opens a resizable portrait window and runs the world at 30 ticks/s until it asks to quit.

@@ -459,10 +459,104 @@ struct Outcome {
     std::string found;
 };
 
+// The part of `b` inside the scene (empty when none).
+Rect onScene(const Rect& b) {
+    float l = std::max(b.x, 0.f), t = std::max(b.y, 0.f);
+    float r = std::min(b.x + b.w, kSceneW), btm = std::min(b.y + b.h, kSceneH);
+    if (r <= l || btm <= t) return {};
+    return {l, t, r - l, btm - t};
+}
+
+// EXPR against the world as it is now. `played` and `called` count from the bases.
+struct Evaluator {
+    Evaluator(World& w, PlayHooks& hooks) : w(w), hooks(hooks) {}
+    World& w;
+    PlayHooks& hooks;
+    std::map<std::string, int> playBase;
+    size_t callBase = 0;
+
+    Outcome compare(const FieldValue& v, const Expr& e) {
+        bool eq = equalsLit(v, e.rhs);
+        return {eq != e.neg, fmtValue(v)};
+    }
+
+    Outcome eval(const Expr& e) {
+        std::string err;
+        switch (e.kind) {
+            case EK::Screen: {
+                if (!w.root()) return {false, "no root clip"};
+                return compare(w.root()->currentLabel(), e);
+            }
+            case EK::Prop: return evalProp(e);
+            case EK::Exists:
+            case EK::Missing: {
+                Clip* c = resolve(w.root(), e.path, e.path.size(), err);
+                bool want = e.kind == EK::Exists;
+                if (c) return {want, pathOf(c) + " (" + c->className() + ")"};
+                return {!want, err};
+            }
+            case EK::Store: {
+                if (!hooks.storeGet) return {false, "no save store in this run"};
+                auto v = hooks.storeGet(e.key);
+                if (!e.rhs.quoted && e.rhs.text == "missing") return {!v != e.neg, v ? fmtValue(*v) : "missing"};
+                if (!v) return {e.neg, "missing"};
+                return compare(*v, e);
+            }
+            case EK::Inventory: {
+                if (!hooks.inventory) return {false, "no inventory in this run"};
+                auto held = hooks.inventory();
+                std::string found;
+                for (auto& h : held) found += (found.empty() ? "" : ",") + h;
+                return {(held == e.list) != e.neg, found.empty() ? "none" : found};
+            }
+            case EK::Played: {
+                auto it = playBase.find(e.key);
+                int base = it == playBase.end() ? 0 : it->second;
+                return compare(w.plays(e.key) - base, e);
+            }
+            case EK::Called: {
+                int n = 0;
+                auto& log = w.callLog();
+                for (size_t i = callBase; i < log.size(); ++i)
+                    if (log[i] == e.key) ++n;
+                return compare(n, e);
+            }
+            case EK::Volume: return compare(static_cast<double>(w.volume()), e);
+            case EK::Music: {
+                bool playing = w.musicState() == MusicState::Playing;
+                bool eq = playing == (e.rhs.text == "playing");
+                return {eq != e.neg, playing ? "playing" : "paused"};
+            }
+            case EK::Quit: return compare(w.quitRequested(), e);
+        }
+        return {false, "?"};
+    }
+
+    // PATH.PROP: a property or field of the clip the rest names wins over a child of that name,
+    // since only values compare.
+    Outcome evalProp(const Expr& e) {
+        Clip* root = w.root();
+        const std::string& last = e.path.back().name;
+        std::string restErr;
+        Clip* owner = resolve(root, e.path, e.path.size() - 1, restErr);
+        if (owner)
+            if (auto v = propOf(owner, last)) return compare(*v, e);
+        std::string fullErr;
+        if (Clip* c = resolve(root, e.path, e.path.size(), fullErr))
+            return {false, pathOf(c) + ", a clip (compare one of its properties: .frame .visible .alpha .x .y or a field)"};
+        if (!owner) return {false, restErr};
+        std::string names;
+        for (auto& f : owner->fieldNames()) names += (names.empty() ? "" : " ") + f;
+        return {false, label(owner) + " has no child, property or field \"" + last + "\"" +
+                           (names.empty() ? std::string(" (it has no fields)") : " (its fields: " + names + ")")};
+    }
+
+};
+
 class Runner {
 public:
     Runner(World& w, ManualClock& clock, PlayHooks& hooks, std::ostream& out, std::string name)
-        : w_(w), clock_(clock), hooks_(hooks), out_(out), name_(std::move(name)) {}
+        : w_(w), clock_(clock), hooks_(hooks), out_(out), name_(std::move(name)), ev_(w, hooks) {}
 
     int run(const std::string& text) {
         std::vector<Cmd> cmds;
@@ -489,8 +583,8 @@ public:
         // Counters start from what the world had already done before the script.
         for (auto& c : cmds)
             if ((c.op == Op::Expect || c.op == Op::WaitUntil) && c.expr.kind == EK::Played)
-                playBase_.emplace(c.expr.key, w_.plays(c.expr.key));
-        callBase_ = w_.callLog().size();
+                ev_.playBase.emplace(c.expr.key, w_.plays(c.expr.key));
+        ev_.callBase = w_.callLog().size();
 
         for (auto& c : cmds) {
             cur_ = &c;
@@ -532,12 +626,11 @@ private:
         if (strict && !c->effectivelyVisible()) return text + " is not visible";
         Rect b = c->bounds();
         if (b.empty()) return text + " has nothing drawn to touch";
-        float l = std::max(b.x, 0.f), t = std::max(b.y, 0.f);
-        float r = std::min(b.x + b.w, kSceneW), btm = std::min(b.y + b.h, kSceneH);
-        if (r <= l || btm <= t)
+        Rect on = onScene(b);
+        if (on.empty())
             return text + " lies wholly off screen (at " + fmtNum(b.x) + "," + fmtNum(b.y) + " size " + fmtNum(b.w) +
                    "x" + fmtNum(b.h) + ")";
-        p = {(l + r) / 2, (t + btm) / 2};
+        p = {on.x + on.w / 2, on.y + on.h / 2};
         if (strict) {
             Clip* h = w_.hitTest(p);
             if (!h)
@@ -547,82 +640,6 @@ private:
                                     : "another object lies on top: " + pathOf(h));
         }
         return "";
-    }
-
-    Outcome compare(const FieldValue& v, const Expr& e) {
-        bool eq = equalsLit(v, e.rhs);
-        return {eq != e.neg, fmtValue(v)};
-    }
-
-    Outcome eval(const Expr& e) {
-        std::string err;
-        switch (e.kind) {
-            case EK::Screen: {
-                if (!w_.root()) return {false, "no root clip"};
-                return compare(w_.root()->currentLabel(), e);
-            }
-            case EK::Prop: return evalProp(e);
-            case EK::Exists:
-            case EK::Missing: {
-                Clip* c = resolve(w_.root(), e.path, e.path.size(), err);
-                bool want = e.kind == EK::Exists;
-                if (c) return {want, pathOf(c) + " (" + c->className() + ")"};
-                return {!want, err};
-            }
-            case EK::Store: {
-                if (!hooks_.storeGet) return {false, "no save store in this run"};
-                auto v = hooks_.storeGet(e.key);
-                if (!e.rhs.quoted && e.rhs.text == "missing") return {!v != e.neg, v ? fmtValue(*v) : "missing"};
-                if (!v) return {e.neg, "missing"};
-                return compare(*v, e);
-            }
-            case EK::Inventory: {
-                if (!hooks_.inventory) return {false, "no inventory in this run"};
-                auto held = hooks_.inventory();
-                std::string found;
-                for (auto& h : held) found += (found.empty() ? "" : ",") + h;
-                return {(held == e.list) != e.neg, found.empty() ? "none" : found};
-            }
-            case EK::Played: {
-                auto it = playBase_.find(e.key);
-                int base = it == playBase_.end() ? 0 : it->second;
-                return compare(w_.plays(e.key) - base, e);
-            }
-            case EK::Called: {
-                int n = 0;
-                auto& log = w_.callLog();
-                for (size_t i = callBase_; i < log.size(); ++i)
-                    if (log[i] == e.key) ++n;
-                return compare(n, e);
-            }
-            case EK::Volume: return compare(static_cast<double>(w_.volume()), e);
-            case EK::Music: {
-                bool playing = w_.musicState() == MusicState::Playing;
-                bool eq = playing == (e.rhs.text == "playing");
-                return {eq != e.neg, playing ? "playing" : "paused"};
-            }
-            case EK::Quit: return compare(w_.quitRequested(), e);
-        }
-        return {false, "?"};
-    }
-
-    // PATH.PROP: a property or field of the clip the rest names wins over a child of that name,
-    // since only values compare.
-    Outcome evalProp(const Expr& e) {
-        Clip* root = w_.root();
-        const std::string& last = e.path.back().name;
-        std::string restErr;
-        Clip* owner = resolve(root, e.path, e.path.size() - 1, restErr);
-        if (owner)
-            if (auto v = propOf(owner, last)) return compare(*v, e);
-        std::string fullErr;
-        if (Clip* c = resolve(root, e.path, e.path.size(), fullErr))
-            return {false, pathOf(c) + ", a clip (compare one of its properties: .frame .visible .alpha .x .y or a field)"};
-        if (!owner) return {false, restErr};
-        std::string names;
-        for (auto& f : owner->fieldNames()) names += (names.empty() ? "" : " ") + f;
-        return {false, label(owner) + " has no child, property or field \"" + last + "\"" +
-                           (names.empty() ? std::string(" (it has no fields)") : " (its fields: " + names + ")")};
     }
 
     std::string fingerDown(int f) { return "finger " + std::to_string(f) + " is already down (release it first)"; }
@@ -638,16 +655,16 @@ private:
                 return "";
             }
             case Op::WaitUntil: {
-                Outcome o = eval(c.expr);
+                Outcome o = ev_.eval(c.expr);
                 for (int i = 0; i < c.n && !o.ok; ++i) {
                     tick();
-                    o = eval(c.expr);
+                    o = ev_.eval(c.expr);
                 }
                 if (o.ok) return "";
                 return "expected " + c.expr.text + " within " + std::to_string(c.n) + " ticks, found " + o.found;
             }
             case Op::Expect: {
-                Outcome o = eval(c.expr);
+                Outcome o = ev_.eval(c.expr);
                 if (o.ok) return "";
                 if (c.expr.kind == EK::Exists) return "expected " + c.expr.pathText + " to exist, found " + o.found;
                 if (c.expr.kind == EK::Missing)
@@ -753,8 +770,7 @@ private:
     const Cmd* cur_ = nullptr;
     int64_t ticks_ = 0;
     std::map<int, Vec2> fingers_;
-    std::map<std::string, int> playBase_;
-    size_t callBase_ = 0;
+    Evaluator ev_;
 };
 
 void dumpInto(const Clip* c, int depth, std::ostringstream& o) {
@@ -809,6 +825,29 @@ std::string dumpTree(const Clip* c) {
     std::ostringstream o;
     if (c) dumpInto(c, 0, o);
     return o.str();
+}
+
+std::string evalPlayExpr(World& world, PlayHooks& hooks, const std::string& expr) {
+    try {
+        auto toks = tokenize(expr);
+        Expr e = parseExpr(toks, 0, toks.size());
+        Evaluator ev(world, hooks);
+        return ev.eval(e).ok ? "true" : "false";
+    } catch (const SyntaxError& e) {
+        return "error: " + e.msg;
+    } catch (const std::exception& e) {
+        return std::string("error: ") + e.what();
+    }
+}
+
+std::optional<Rect> onScreenPart(World& world, const std::string& path) {
+    Clip* c = findPath(world.root(), path);
+    if (!c || !c->effectivelyVisible()) return std::nullopt;
+    Rect b = c->bounds();
+    if (b.empty()) return std::nullopt;
+    Rect on = onScene(b);
+    if (on.empty()) return std::nullopt;
+    return on;
 }
 
 int runPlayText(World& world, ManualClock& clock, const std::string& text, const std::string& name, PlayHooks& hooks,

@@ -32,6 +32,14 @@ int runPlayScript(World& world, ManualClock& clock, const std::string& path, Pla
 int runPlayText(World& world, ManualClock& clock, const std::string& text, const std::string& name, PlayHooks& hooks,
                 std::ostream& out);
 
+// One EXPR of a script against the world as it is now: "true" or "false", or "error: ..." when it does
+// not parse. `played` and `called` count everything since the world started.
+std::string evalPlayExpr(World& world, PlayHooks& hooks, const std::string& expr);
+
+// The on-screen part of the clip at PATH in scene coordinates: what `tap PATH` aims at the centre of.
+// nullopt when it is missing, hidden, draws nothing or lies wholly off screen.
+std::optional<Rect> onScreenPart(World& world, const std::string& path);
+
 // PATH: dot-separated segments from `root` (root itself is not named). A segment picks the first child
 // with that instance name, else the first child of that class. `..` before a segment searches at any
 // depth below (depth first; instance names before class names). nullptr when nothing matches.

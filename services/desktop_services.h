@@ -66,6 +66,8 @@ public:
     std::string manufacturer() override;
 };
 
+// Everything but the network probe, which each platform brings: the desktop's is CurlNetworkProbe.
+Services makeLocalServices(std::shared_ptr<const Settings> settings);
 Services makeDesktopServices(std::shared_ptr<const Settings> settings);
 
 } // namespace bc

@@ -35,6 +35,11 @@ struct SaveStore::Data {
 namespace {
 
 std::string g_dir;
+std::function<void()> g_onWritten;
+
+void written() {
+    if (g_onWritten) g_onWritten();
+}
 
 std::map<std::string, std::shared_ptr<SaveStore::Data>>& registry() {
     static std::map<std::string, std::shared_ptr<SaveStore::Data>> r;
@@ -221,6 +226,7 @@ void load(SaveStore::Data& d) {
     if (readable && decode(text, d.values)) return;
     std::string aside;
     if (setAside(d.path, aside)) {
+        written();
         std::fprintf(stderr,
                      "boxcats: the saved progress in %s was damaged; kept it as %s and went on with the %zu "
                      "entries that could be read\n",
@@ -311,6 +317,8 @@ void SaveStore::setDirectory(const std::string& dir) {
 
 const std::string& SaveStore::directory() { return g_dir; }
 
+void SaveStore::setOnWritten(std::function<void()> fn) { g_onWritten = std::move(fn); }
+
 void SaveStore::closeAll() { registry().clear(); }
 
 std::optional<StoreValue> SaveStore::get(const std::string& key) const {
@@ -357,7 +365,10 @@ bool SaveStore::flush() {
     Data& d = *data_;
     if (d.path.empty()) return true;
     if (d.keepOff) return false;
-    if (atomicWrite(d.path, encode(d.values))) return true;
+    if (atomicWrite(d.path, encode(d.values))) {
+        written();
+        return true;
+    }
     if (!d.warnedFlush) {
         d.warnedFlush = true;
         std::fprintf(stderr, "boxcats: could not save progress to %s (%s); it is kept for this run\n",

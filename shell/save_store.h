@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -19,6 +20,9 @@ public:
     // Where store files live (set once at start; tests point it at a temporary directory).
     static void setDirectory(const std::string& dir);
     static const std::string& directory();
+    // Runs after every change that reached the directory (a flush, a damaged file set aside): where
+    // files alone do not last, the platform copies them on from here.
+    static void setOnWritten(std::function<void()> fn);
     static void closeAll();  // forget open stores (tests, the runner)
 
     std::optional<StoreValue> get(const std::string& key) const;

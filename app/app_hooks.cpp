@@ -1,0 +1,47 @@
+#include "app/app_hooks.h"
+
+#include <stdexcept>
+
+#include "album/register.h"
+#include "shell/save_store.h"
+#include "stage/container.h"
+#include "stage/inventory_item.h"
+#include "stage/register.h"
+#include "stages/register.h"
+
+namespace bc {
+
+void registerAll() {
+    registerStageFramework();
+    registerStages();
+    registerAlbum();
+}
+
+std::optional<FieldValue> storeGet(const std::string& key) {
+    auto v = SaveStore::open(kAppId)->get(key);
+    if (!v) return std::nullopt;
+    if (auto b = std::get_if<bool>(&*v)) return FieldValue{*b};
+    if (auto i = std::get_if<int32_t>(&*v)) return FieldValue{int(*i)};
+    return FieldValue{std::get<double>(*v)};
+}
+
+void storeSet(const std::string& key, const FieldValue& v) {
+    auto so = SaveStore::open(kAppId);
+    if (auto b = std::get_if<bool>(&v)) so->setBool(key, *b);
+    else if (auto i = std::get_if<int>(&v)) so->setInt(key, *i);
+    else if (auto d = std::get_if<double>(&v)) so->setNumber(key, *d);
+    else throw std::runtime_error("the store keeps Booleans and numbers, not text");
+    so->flush();
+}
+
+std::vector<std::string> inventoryOf(World& world) {
+    std::vector<std::string> out;
+    Clip* root = world.root();
+    auto* game = root ? root->childAs<StageContainer>("game") : nullptr;
+    if (!game) return out;
+    for (auto& it : game->itemMcList)
+        if (it) out.push_back(it->className());
+    return out;
+}
+
+} // namespace bc
