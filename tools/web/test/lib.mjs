@@ -4,6 +4,7 @@ import fs from 'node:fs';
 import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
+import zlib from 'node:zlib';
 import puppeteer from 'puppeteer-core';
 
 export const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
@@ -17,8 +18,10 @@ const TYPES = {
 
 // Serves root on 127.0.0.1 at a free port. down(true) makes the server drop every connection, as a
 // phone with no network would see it; override(file, fn) rewrites one file's text as it is served.
-export async function startServer(root) {
+// gzip: compress (level 9) for a browser that accepts it, as static hosts do.
+export async function startServer(root, {gzip = false} = {}) {
     const overrides = new Map();
+    const packed = new Map();
     let isDown = false;
     const log = [];
     const server = http.createServer((req, res) => {
@@ -37,11 +40,15 @@ export async function startServer(root) {
         const fn = overrides.get(rel);
         if (fn) body = Buffer.from(fn(body.toString('utf8')));
         // no-cache: the browser revalidates, so a new build is seen; the service worker does the offline part
-        res.writeHead(200, {
-            'content-type': TYPES[path.extname(rel)] || 'application/octet-stream',
-            'content-length': body.length,
-            'cache-control': 'no-cache',
-        });
+        const headers = {'content-type': TYPES[path.extname(rel)] || 'application/octet-stream', 'cache-control': 'no-cache'};
+        if (gzip && !fn && /\bgzip\b/.test(req.headers['accept-encoding'] || '')) {
+            const key = file + ':' + fs.statSync(file).mtimeMs;
+            if (!packed.has(key)) packed.set(key, zlib.gzipSync(body, {level: 9}));
+            body = packed.get(key);
+            headers['content-encoding'] = 'gzip';
+        }
+        headers['content-length'] = body.length;
+        res.writeHead(200, headers);
         res.end(req.method === 'HEAD' ? undefined : body);
     });
     server.keepAliveTimeout = 1000;
