@@ -3,7 +3,8 @@
 game's own art kit, drawn by the game's own SVG renderer (tools/art/svg2png, built here if missing).
 Deterministic; run from anywhere:  python3 tools/web/make_icons.py
   icon-192.png, icon-512.png   rounded cream tile with the cat filling most of it
-  icon-maskable-512.png        full-bleed cream, the cat inside the central safe circle (radius 40 %)"""
+  icon-maskable-512.png        full-bleed cream, the cat inside the central safe circle (radius 40 %)
+  apple-touch-icon.png         180 px full-bleed cream (iOS rounds the corners itself)"""
 
 import os
 import subprocess
@@ -43,6 +44,10 @@ def maskable():
     return A.document(SIZE, SIZE, cat(0.96), background=P["cream"])
 
 
+def full_bleed():
+    return A.document(SIZE, SIZE, cat(1.2), background=P["cream"])
+
+
 def svg2png():
     exe = os.path.join(ROOT, "build", "tools", "svg2png")
     if not os.path.exists(exe):
@@ -57,12 +62,14 @@ def main():
     os.makedirs(out, exist_ok=True)
     exe = svg2png()
     with tempfile.TemporaryDirectory() as tmp:
-        for name, text, widths in (("icon", tile(), (192, 512)), ("icon-maskable", maskable(), (512,))):
+        for name, text, sizes in (("icon", tile(), {192: "icon-192", 512: "icon-512"}),
+                                  ("maskable", maskable(), {512: "icon-maskable-512"}),
+                                  ("touch", full_bleed(), {180: "apple-touch-icon"})):
             src = os.path.join(tmp, name + ".svg")
             with open(src, "w") as f:
                 f.write(text)
-            for w in widths:
-                subprocess.check_call([exe, src, os.path.join(out, "%s-%d.png" % (name, w)), str(w)])
+            for w, png in sizes.items():
+                subprocess.check_call([exe, src, os.path.join(out, png + ".png"), str(w)])
 
 
 if __name__ == "__main__":
