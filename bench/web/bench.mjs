@@ -1,6 +1,6 @@
 // Browser benchmarks of the web build (headless Chromium, phone-sized touch screen). Not a test:
 // it prints figures and ratios against their goals and always exits 0 unless it cannot measure.
-//   node bench/web/bench.mjs BUILD_DIR [DESKTOP_FRAME_MS]
+//   node bench/web/bench.mjs BUILD_DIR [DESKTOP_DRAW_MS DESKTOP_CPU_MS_PER_FRAME]
 //
 // start   Cold start: a fresh profile (no HTTP cache, no service worker) loads the page over a
 //         throttled phone network from a server that gzips like a static host. "files" is the time
@@ -9,9 +9,14 @@
 //         same clock. Ratio first frame / files; goal <= 1.5. Also on loopback without throttling
 //         (where the transfer is nearly free and compile/start-up dominates), and warm from the
 //         service worker, printed for reference.
-// frame   The draw cost the page reports (boxcats.frameStats: median over recent frames) on the busiest
-//         stage view (stage 14, view 1), against the desktop build's figure for the same view.
-//         Goal: web / desktop <= 1.3.
+// frame   The busiest stage view (stage 14, view 1, which animates, so every tick draws) on the phone
+//         screen (1170x2532 device pixels) against the desktop build in a window of the same pixel size
+//         (bc_web_frame_desktop, SDL's software renderer in memory; this machine has no GPU).
+//         "cpu per frame": CPU time of every browser process (page, GPU process with its software
+//         WebGL, compositor) over 10 s, divided by the frames the game drew meanwhile; the desktop's
+//         is its process's CPU time over its drawn frames. Goal: web / desktop <= 1.3.
+//         "draw call": the page's own boxcats.frameStats median (draw + present as the game sees it;
+//         with WebGL that is only handing the commands over), beside the desktop's, for reference.
 // size    gzip -9 of every file of the build, summed; goal < 6 MB (6,000,000 bytes).
 import fs from 'node:fs';
 import path from 'node:path';
@@ -19,7 +24,8 @@ import zlib from 'node:zlib';
 import {buildFiles, launch, phonePage, sleep, startServer, until, waitReady} from '../../tools/web/test/lib.mjs';
 
 const root = path.resolve(process.argv[2] || 'build/web');
-const desktopArg = process.argv[3];
+const desktopDraw = Number(process.argv[3]);
+const desktopCpu = Number(process.argv[4]);
 const RUNS = Number(process.env.BOXCATS_BENCH_RUNS || 5);
 // A good 4G phone connection: 12 Mbit/s down, 70 ms round trip.
 const PHONE_NET = {offline: false, latency: 70, downloadThroughput: 12e6 / 8, uploadThroughput: 3e6 / 8};
@@ -100,6 +106,26 @@ async function startReport(server) {
     }
 }
 
+// CPU time (ms) of a process and all its descendants, from /proc.
+function treeCpuMs(rootPid) {
+    const procs = [];
+    for (const d of fs.readdirSync('/proc')) {
+        if (!/^\d+$/.test(d)) continue;
+        try {
+            const st = fs.readFileSync(`/proc/${d}/stat`, 'utf8');
+            const f = st.slice(st.lastIndexOf(')') + 2).split(' ');
+            procs.push({pid: Number(d), ppid: Number(f[1]), cpu: Number(f[11]) + Number(f[12])});
+        } catch { /* gone meanwhile */ }
+    }
+    const inTree = new Set([rootPid]);
+    for (let grew = true; grew;) {
+        grew = false;
+        for (const p of procs) if (!inTree.has(p.pid) && inTree.has(p.ppid)) { inTree.add(p.pid); grew = true; }
+    }
+    const ticks = procs.filter((p) => inTree.has(p.pid)).reduce((a, p) => a + p.cpu, 0);
+    return ticks * 10;  // USER_HZ is 100 on Linux
+}
+
 function statsMs(json) {
     const s = JSON.parse(json);
     const pick = (re) => {
@@ -123,23 +149,25 @@ async function frameReport(server) {
             await page.evaluate(() => window.boxcats.setView(1));
         }
         await until(page, 'game.bg.x == 0', 10000).catch(() => {});
-        await sleep(1000);  // pictures rasterized, frames settled
-        const samples = [];
-        for (let i = 0; i < 5; ++i) {
-            await sleep(2000);
-            samples.push(statsMs(await page.evaluate(() => String(window.boxcats.frameStats()))));
+        await sleep(2000);  // pictures rasterized, frames settled
+        const pid = browser.process().pid;
+        const stats = async () => statsMs(await page.evaluate(() => String(window.boxcats.frameStats(45))));
+        const s0 = await stats();
+        const c0 = treeCpuMs(pid);
+        const t0 = Date.now();
+        await sleep(10000);
+        const s1 = await stats();
+        const cpu = (treeCpuMs(pid) - c0) / Math.max(1, s1.frames - s0.frames);
+        const fps = (s1.frames - s0.frames) / ((Date.now() - t0) / 1000);
+        const vp = page.viewport();
+        console.log(`frame (stage 14, view 1, ${vp.width}x${vp.height} CSS px at ${vp.deviceScaleFactor}x): `
+            + `${fmt(fps, 1)} frames/s, cpu per frame ${fmt(cpu, 2)} ms, draw call median ${fmt(s1.median, 2)} ms`);
+        if (desktopCpu > 0) {
+            const r = cpu / desktopCpu;
+            console.log(`frame: cpu per frame web / desktop (${fmt(desktopCpu, 2)} ms) = ${fmt(r, 2)}  goal <= 1.3 ${r <= 1.3 ? 'ok' : 'OVER'}`);
         }
-        const web = median(samples.map((s) => s.median));
-        console.log(`frame (stage 14, view 1, ${page.viewport().width}x${page.viewport().height} CSS px at `
-            + `${page.viewport().deviceScaleFactor}x): median draw ${fmt(web, 2)} ms, mean `
-            + `${fmt(median(samples.map((s) => s.mean)), 2)} ms (${JSON.stringify(samples.at(-1).raw)})`);
-        const desktop = desktopArg !== undefined ? Number(desktopArg) : NaN;
-        if (desktop > 0) {
-            const r = web / desktop;
-            console.log(`frame: web / desktop (${fmt(desktop, 2)} ms) = ${fmt(r, 2)}  goal <= 1.3 ${r <= 1.3 ? 'ok' : 'OVER'}`);
-        } else {
-            console.log('frame: no desktop figure given (second argument, ms): no ratio');
-        }
+        if (desktopDraw > 0) console.log(`frame: draw call web / desktop (${fmt(desktopDraw, 2)} ms) = ${fmt(s1.median / desktopDraw, 2)}`);
+        if (!(desktopCpu > 0)) console.log('frame: no desktop figures given: no ratio');
     } finally {
         await close();
     }

@@ -2,8 +2,10 @@
 // size (the browser canvas's), sent to a label and left to play, measured by the same draw hook the
 // browser reports through boxcats.frameStats (canvas draw + present of every frame that changed).
 //   bc_web_frame_desktop [--size W H] [--label st14] [--seconds 8]
-// Prints "desktop frame: N frames, median X ms, mean Y ms". SDL_VIDEODRIVER=dummy draws in memory.
+// Prints "desktop frame: N frames ..., median X ms, mean Y ms, cpu Z ms per drawn frame" (the process's
+// whole CPU time while measuring, over the frames drawn). SDL_VIDEODRIVER=dummy draws in memory.
 #include <SDL.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -51,6 +53,12 @@ int main(int argc, char** argv) {
 
     std::vector<double> draws;
     bool measuring = false;
+    auto cpuMs = [] {
+        rusage u{};
+        getrusage(RUSAGE_SELF, &u);
+        return (double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1e3 + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e3);
+    };
+    double cpu = 0;
     int rc = 0;
     {
         SystemClock clock;
@@ -77,7 +85,9 @@ int main(int argc, char** argv) {
             root->gotoAndStop(label);
             runFor(3);  // the stage opens and its pictures are rasterized
             measuring = true;
+            double c0 = cpuMs();
             runFor(seconds);
+            cpu = cpuMs() - c0;
         }
         world.setRoot(nullptr);
         loop.reset();
@@ -93,6 +103,7 @@ int main(int argc, char** argv) {
     std::sort(s.begin(), s.end());
     double med = s.size() % 2 ? s[s.size() / 2] : (s[s.size() / 2 - 1] + s[s.size() / 2]) / 2;
     double mean = std::accumulate(s.begin(), s.end(), 0.0) / double(s.size());
-    std::printf("desktop frame: %zu frames at %dx%d, median %.3f ms, mean %.3f ms\n", s.size(), w, h, med, mean);
+    std::printf("desktop frame: %zu frames at %dx%d, median %.3f ms, mean %.3f ms, cpu %.3f ms per drawn frame\n",
+                s.size(), w, h, med, mean, cpu / double(s.size()));
     return 0;
 }

@@ -11,5 +11,6 @@ cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build/release -j6 --target bc_web_frame_desktop >/dev/null
 desktop=$(SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy build/release/bench/web/bc_web_frame_desktop --size 1170 2532)
 echo "$desktop"
-ms=$(sed -n 's/.*median \([0-9.]*\) ms.*/\1/p' <<<"$desktop")
-node bench/web/bench.mjs build/web "$ms"
+draw=$(sed -n 's/.*median \([0-9.]*\) ms.*/\1/p' <<<"$desktop")
+cpu=$(sed -n 's/.*cpu \([0-9.]*\) ms.*/\1/p' <<<"$desktop")
+node bench/web/bench.mjs build/web "$draw" "$cpu"

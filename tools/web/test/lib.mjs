@@ -166,26 +166,23 @@ export async function tap(page, p) {
     await page.touchscreen.tap(c.x, c.y);
 }
 
-// A real one-finger drag from one object's centre to another's, in small steps a frame or so apart.
+// A real one-finger drag from one object's centre to another's, in small steps a frame or so apart
+// (puppeteer's touchscreen sends CDP Input.dispatchTouchEvent touchStart, touchMove..., touchEnd).
 export async function drag(page, from, to, steps = 12) {
     const a = await centre(page, from);
     const b = await centre(page, to);
-    const cdp = await page.createCDPSession();
-    const touch = (type, x, y) => cdp.send('Input.dispatchTouchEvent', {
-        type, touchPoints: type === 'touchEnd' ? [] : [{x, y, id: 1, radiusX: 4, radiusY: 4, force: 1}],
-    });
+    const ts = page.touchscreen;
+    await ts.touchStart(a.x, a.y);
     try {
-        await touch('touchStart', a.x, a.y);
         await sleep(80);
         for (let i = 1; i <= steps; ++i) {
             const t = i / steps;
-            await touch('touchMove', Math.round(a.x + (b.x - a.x) * t), Math.round(a.y + (b.y - a.y) * t));
+            await ts.touchMove(a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t);
             await sleep(35);
         }
         await sleep(120);
-        await touch('touchEnd');
     } finally {
-        await cdp.detach();
+        await ts.touchEnd();
     }
 }
 

@@ -89,7 +89,12 @@ async function main() {
     const page = await phonePage(browser);
     const pageErrors = [];
     page.on('pageerror', (e) => pageErrors.push(e.message));
-    page.on('console', (m) => { if (m.type() === 'error') console.log(`  page console: ${m.text()}`); });
+    page.on('console', (m) => {
+        if (m.type() === 'error' && !/Failed to load resource/.test(m.text())) console.log(`  page console: ${m.text()}`);
+    });
+    page.on('response', (r) => {
+        if (r.status() >= 400 && !r.url().endsWith('/favicon.ico')) console.log(`  page: HTTP ${r.status()} for ${r.url()}`);
+    });
     console.log(`serving ${root} at ${server.url}; screenshots in ${out}`);
 
     const boot = await check('the page boots and presents its first frame', async () => {
@@ -99,7 +104,7 @@ async function main() {
         if (!(t[1] > 0)) throw new Error(`firstFrameMs is ${t[1]}`);
         await until(page, 'screen == "home"', 60000);
         await sleep(500);
-        await shot(page, 'home');
+        await shot(page, 'first-run');
     });
     if (!boot) return;
 
@@ -176,6 +181,8 @@ async function main() {
         await expectQ(page, 'store.stc2 == true');
         await expectQ(page, 'store.fcat1 == 1');
         await until(page, 'screen == "home"', 60000);
+        await sleep(1500);
+        await shot(page, 'home');
     });
 
     // Minimising the window is what a phone does when the app is switched or locked: the page turns
