@@ -86,7 +86,7 @@ export function findChromium() {
 export async function launch() {
     const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'boxcats-chromium-'));
     const args = ['--headless=new', '--disable-gpu', '--disable-quic', '--no-first-run',
-        '--disable-background-networking', '--disable-component-update', '--disable-sync',
+        '--disable-background-networking', '--disable-component-update', '--disable-sync', '--disable-dev-shm-usage',
         `--user-data-dir=${profile}`];
     if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
     const browser = await puppeteer.launch({
