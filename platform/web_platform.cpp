@@ -20,23 +20,38 @@
 EM_JS(void, bc_js_mount_saves, (const char* dirPtr), {
     var dir = UTF8ToString(dirPtr);
     var done = function(ok) { Module["_bc_web_saves_loaded"](ok ? 1 : 0); };
+    var without = function(why) {
+        console.warn("boxcats: no lasting storage for the saved progress (" + why + "); it is kept for this visit");
+        setTimeout(function() { done(false); }, 0);
+    };
     try {
         FS.mkdirTree(dir);
-        FS.mount(IDBFS, {}, dir);
     } catch (e) {
-        console.warn("boxcats: no lasting storage for the saved progress (" + e + "); it is kept for this visit");
-        setTimeout(function() { done(false); }, 0);
-        return;
     }
-    FS.syncfs(true, function(err) {
-        if (err)
-            console.warn("boxcats: the saved progress could not be read from the browser's storage (" + err +
-                         "); starting with what could be read");
-        done(!err);
-    });
+    // IDBFS aborts the whole program when the browser has no IndexedDB (some private modes): look first.
+    var idb = null;
+    try {
+        idb = window.indexedDB || window.webkitIndexedDB || null;
+    } catch (e) {
+    }
+    if (!idb) { without("no IndexedDB"); return; }
+    try {
+        FS.mount(IDBFS, {}, dir);
+        FS.syncfs(true, function(err) {
+            // What could not be read is never overwritten: this visit plays on without saving.
+            if (err)
+                console.warn("boxcats: the saved progress could not be read from the browser's storage (" + err +
+                             "); playing on with what could be read, progress will not be kept");
+            Module["boxcatsSavesMounted"] = !err;
+            done(!err);
+        });
+    } catch (e) {
+        without(e);
+    }
 });
 
 EM_JS(void, bc_js_sync_saves, (), {
+    if (!Module["boxcatsSavesMounted"]) return;
     var s = Module["boxcatsSaves"] || (Module["boxcatsSaves"] = {busy: false, again: false, warned: false});
     if (s.busy) { s.again = true; return; }
     s.busy = true;
@@ -45,10 +60,17 @@ EM_JS(void, bc_js_sync_saves, (), {
             s.warned = true;
             console.warn("boxcats: could not keep the saved progress in the browser's storage (" + err + ")");
         }
-        if (s.again) { s.again = false; FS.syncfs(false, done); return; }
+        if (s.again) { s.again = false; run(); return; }
         s.busy = false;
     };
-    FS.syncfs(false, done);
+    var run = function() {
+        try {
+            FS.syncfs(false, done);
+        } catch (e) {
+            done(e);
+        }
+    };
+    run();
 });
 
 EM_JS(void, bc_js_pending_url, (const char* urlPtr), {

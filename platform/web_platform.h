@@ -12,8 +12,9 @@ class World;
 class SdlAudio;
 
 // Mounts `dir` on the browser's IndexedDB and copies what was saved there into it. `ready` runs once
-// the files are in place; when the database cannot be read it runs too and the game starts with what
-// it finds (nothing), as with a damaged file. Returns at once.
+// the files are in place. Without IndexedDB, or when the database cannot be read, it runs too: the game
+// plays on with what it finds and nothing is written back, as with a damaged file that cannot be set
+// aside. Returns at once.
 void webMountSaves(const std::string& dir, std::function<void()> ready);
 
 // Copies the saves directory back to IndexedDB; a call while one runs queues one more pass.

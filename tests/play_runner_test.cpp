@@ -283,6 +283,42 @@ screenshot shot.png
     EXPECT_EQ(network, 1);
 }
 
+// The page's query and where(): one expression alone, and what a tap would aim at.
+TEST_F(PlayTest, OneExpressionAloneAndTheOnScreenPartOfAPath) {
+    root->gotoAndStop("game");
+    store["old"] = 7;
+    held = {"item20mc"};
+    struct Case {
+        const char* expr;
+        const char* want;
+    } cases[] = {
+        {"screen == game", "true"},
+        {"screen == \"home\"", "false"},
+        {"game.backs == 0", "true"},
+        {"exists game.bg..Pickup", "true"},
+        {"missing game.nope", "true"},
+        {"store.old == 7", "true"},
+        {"store.never == missing", "true"},
+        {"inventory == item20mc", "true"},
+        {"music == playing", "false"},
+        {"game.bg.nofield == 1", "false"},
+    };
+    for (auto& c : cases) EXPECT_EQ(evalPlayExpr(world, hooks, c.expr), c.want) << c.expr;
+    for (const char* bad : {"", "screen", "screen = game", "expect screen == game", "exists"})
+        EXPECT_EQ(evalPlayExpr(world, hooks, bad).rfind("error: ", 0), 0u) << bad;
+
+    auto btn = onScreenPart(world, "game.btn");
+    ASSERT_TRUE(btn);
+    EXPECT_FLOAT_EQ(btn->x, 100);
+    EXPECT_FLOAT_EQ(btn->y, 200);
+    EXPECT_FLOAT_EQ(btn->w, 200);
+    EXPECT_FLOAT_EQ(btn->h, 100);
+    EXPECT_FALSE(onScreenPart(world, "game.hidden"));  // not visible
+    EXPECT_FALSE(onScreenPart(world, "game.far"));     // wholly off screen
+    EXPECT_FALSE(onScreenPart(world, "game.nope"));
+    EXPECT_FALSE(onScreenPart(world, "game..."));
+}
+
 TEST_F(PlayTest, TicksAndClockTime) {
     root->gotoAndStop("game");
     int64_t t0 = clock.now;

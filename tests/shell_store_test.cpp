@@ -239,3 +239,25 @@ TEST_F(StoreTest, WithoutADirectoryTheStoreLivesInMemory) {
     EXPECT_TRUE(SaveStore::open(kAppId)->getBool("ft"));
     EXPECT_TRUE(fs::is_empty(dir));
 }
+
+TEST_F(StoreTest, WriteHookRunsForEveryChangeThatReachedTheDirectoryOnly) {
+    int writes = 0;
+    SaveStore::setOnWritten([&] { ++writes; });
+    auto s = SaveStore::open(kAppId);
+    s->setBool("ft", true);
+    EXPECT_EQ(writes, 0);  // set alone writes nothing
+    ASSERT_TRUE(s->flush());
+    EXPECT_EQ(writes, 1);
+    fs::create_directories(dir / "boxcats.store.tmp");
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(s->flush());
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(writes, 1);  // a failed flush changed nothing on disk
+    fs::remove_all(dir / "boxcats.store.tmp");
+    write(file(), "boxcats-store 1\nb ft 1\n");  // no checksum: set aside on open
+    testing::internal::CaptureStderr();
+    reopen();
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(writes, 2);
+    SaveStore::setOnWritten(nullptr);
+}

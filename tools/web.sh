@@ -13,8 +13,7 @@ jobs=${JOBS:-6}
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 
 install_tools() {
-  tools/deps.sh
-  local pkgs=(emscripten node-acorn dpkg-dev cmake) missing=()
+  local pkgs=(emscripten node-acorn dpkg-dev cmake make) missing=()
   for p in "${pkgs[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
   done
@@ -60,7 +59,7 @@ build() {
   rm -rf "$out"
   mkdir -p "$out"
   cp "$bdir/boxcats.js" "$bdir/boxcats.wasm" "$bdir/boxcats.data" "$out/"
-  local manifest="" sw=""
+  local manifest="" sw="" favicon="data:,"  # no icon: the browser asks for none
   if [ -f tools/web/manifest.webmanifest ]; then
     cp tools/web/manifest.webmanifest "$out/"
     manifest='<link rel="manifest" href="manifest.webmanifest">'
@@ -70,7 +69,11 @@ build() {
     find tools/web/icons -maxdepth 1 -type f \( -name '*.png' -o -name '*.svg' -o -name '*.ico' \) -exec cp {} "$out/icons/" \;
     [ -f "$out/icons/apple-touch-icon.png" ] &&
       manifest="$manifest<link rel=\"apple-touch-icon\" href=\"icons/apple-touch-icon.png\">"
+    for f in favicon.svg favicon.png favicon.ico; do
+      if [ -f "$out/icons/$f" ]; then favicon="icons/$f"; break; fi
+    done
   fi
+  manifest="$manifest<link rel=\"icon\" href=\"$favicon\">"
   if [ -f tools/web/sw.js ]; then
     cp tools/web/sw.js "$out/"
     sw='<script>window.boxcatsServiceWorker = "sw.js";</script>'

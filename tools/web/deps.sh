@@ -9,6 +9,7 @@ prefix=${1:-$work/prefix}
 src=$work/src
 jobs=${JOBS:-6}
 mkdir -p "$src" "$prefix"
+command -v emcmake >/dev/null || { echo "web deps: emscripten is missing (tools/web.sh build installs it)" >&2; exit 1; }
 
 # Debian's node does not search its own module folder; emcc needs acorn from there.
 export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
@@ -32,14 +33,17 @@ fi
 
 # fetch PACKAGE: unpacks Debian's source of PACKAGE under $src and prints its directory.
 fetch() {
-  local pkg=$1 dir
-  dir=$(find "$src/$pkg" -mindepth 1 -maxdepth 1 -type d 2>/dev/null | head -1)
-  if [ -z "$dir" ]; then
+  local pkg=$1
+  if [ ! -f "$src/$pkg/.fetched" ]; then
+    rm -rf "$src/$pkg"
     mkdir -p "$src/$pkg"
-    (cd "$src/$pkg" && apt-get source -qq "$pkg" >/dev/null 2>&1 || (cd "$src/$pkg" && apt-get source "$pkg" >&2))
-    dir=$(find "$src/$pkg" -mindepth 1 -maxdepth 1 -type d | head -1)
+    if ! (cd "$src/$pkg" && apt-get source -qq "$pkg" >/dev/null 2>&1); then
+      rm -rf "${src:?}/$pkg" && mkdir -p "$src/$pkg"
+      (cd "$src/$pkg" && apt-get source "$pkg" >&2) || { echo "web deps: cannot fetch the source of $pkg" >&2; return 1; }
+    fi
+    touch "$src/$pkg/.fetched"
   fi
-  echo "$dir"
+  find "$src/$pkg" -mindepth 1 -maxdepth 1 -type d | head -1
 }
 
 # build NAME PACKAGE cmake-args...: configures, builds and installs once; a stamp marks it done.
@@ -47,7 +51,7 @@ build() {
   local name=$1 pkg=$2; shift 2
   local stamp=$prefix/.done-$name
   [ -f "$stamp" ] && return 0
-  local dir; dir=$(fetch "$pkg")
+  local dir; dir=$(fetch "$pkg") || exit 1
   echo "web deps: building $name from $(basename "$dir")"
   rm -rf "$work/build-$name"
   emcmake cmake -S "$dir" -B "$work/build-$name" -G "Unix Makefiles" -DCMAKE_BUILD_TYPE=Release \
