@@ -4,7 +4,8 @@ game's own art kit, drawn by the game's own SVG renderer (tools/art/svg2png, bui
 Deterministic; run from anywhere:  python3 tools/web/make_icons.py
   icon-192.png, icon-512.png   rounded cream tile with the cat filling most of it
   icon-maskable-512.png        full-bleed cream, the cat inside the central safe circle (radius 40 %)
-  apple-touch-icon.png         180 px full-bleed cream (iOS rounds the corners itself)"""
+  apple-touch-icon.png         180 px full-bleed cream (iOS rounds the corners itself)
+  favicon.png                  64 px tile, the browser tab's icon"""
 
 import os
 import subprocess
@@ -62,7 +63,7 @@ def main():
     os.makedirs(out, exist_ok=True)
     exe = svg2png()
     with tempfile.TemporaryDirectory() as tmp:
-        for name, text, sizes in (("icon", tile(), {192: "icon-192", 512: "icon-512"}),
+        for name, text, sizes in (("icon", tile(), {64: "favicon", 192: "icon-192", 512: "icon-512"}),
                                   ("maskable", maskable(), {512: "icon-maskable-512"}),
                                   ("touch", full_bleed(), {180: "apple-touch-icon"})):
             src = os.path.join(tmp, name + ".svg")
