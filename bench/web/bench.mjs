@@ -101,7 +101,7 @@ async function startReport(server) {
         const loaded = median(runs.map((r) => r.loaded));
         const ratio = median(runs.map((r) => r.firstFrame / r.files));
         const goal = name.startsWith('phone') ? `  goal <= 1.5 ${ratio <= 1.5 ? 'ok' : 'OVER'}` : '';
-        console.log(`start (${name}, median of ${RUNS}): files ${fmt(files, 0)} ms, wasm+data loaded ${fmt(loaded, 0)} ms, `
+        console.log(`start (${name}, median of ${RUNS}): files ${fmt(files, 0)} ms, page loadedMs ${fmt(loaded, 0)} ms, `
             + `first frame ${fmt(first, 0)} ms; first frame / files = ${fmt(ratio, 2)}${goal}`);
     }
 }
