@@ -1,0 +1,109 @@
+// The desktop side of the browser frame benchmark: the real game in an SDL window of a given pixel
+// size (the browser canvas's), sent to a label and left to play, measured by the same draw hook the
+// browser reports through boxcats.frameStats (canvas draw + present of every frame that changed).
+//   bc_web_frame_desktop [--size W H] [--label st14] [--seconds 8]
+// Prints "desktop frame: N frames ..., median X ms, mean Y ms, cpu Z ms per drawn frame" (the process's
+// whole CPU time while measuring, over the frames drawn). SDL_VIDEODRIVER=dummy draws in memory.
+#include <SDL.h>
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <numeric>
+#include <string>
+#include <vector>
+
+#include "app/app_hooks.h"
+#include "engine/platform_api.h"
+#include "engine/world.h"
+#include "platform/app_loop.h"
+#include "platform/paths.h"
+#include "platform/system.h"
+#include "services/game_thread.h"
+#include "services/settings.h"
+#include "services/test_services.h"
+#include "shell/app_root.h"
+#include "shell/save_store.h"
+
+using namespace bc;
+
+int main(int argc, char** argv) {
+    int w = 1170, h = 2532;
+    std::string label = "st14";
+    double seconds = 8;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        if (a == "--size" && i + 2 < argc) { w = std::atoi(argv[++i]); h = std::atoi(argv[++i]); }
+        else if (a == "--label" && i + 1 < argc) label = argv[++i];
+        else if (a == "--seconds" && i + 1 < argc) seconds = std::atof(argv[++i]);
+        else { std::fprintf(stderr, "usage: %s [--size W H] [--label L] [--seconds S]\n", argv[0]); return 2; }
+    }
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    SettingsResult sr = loadSettings(assetPath("assets/settings.ini"));
+    if (!sr.ok) { std::fprintf(stderr, "settings: %s\n", sr.error.c_str()); return 1; }
+    char dirTpl[] = "/tmp/boxcats-bench-XXXXXX";
+    if (!mkdtemp(dirTpl)) return 1;
+    SaveStore::setDirectory(dirTpl);
+    registerAll();
+
+    std::vector<double> draws;
+    bool measuring = false;
+    auto cpuMs = [] {
+        rusage u{};
+        getrusage(RUSAGE_SELF, &u);
+        return (double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1e3 + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e3);
+    };
+    double cpu = 0;
+    int rc = 0;
+    {
+        SystemClock clock;
+        NullAudio audio;
+        World world(clock, audio);
+        Services::install(makeTestServices(std::make_shared<const Settings>(sr.settings)));
+        world.setRoot(make<AppRoot>());
+        WindowOptions opt;
+        opt.width = w;
+        opt.height = h;
+        opt.onDraw = [&](double ms) { if (measuring) draws.push_back(ms); };
+        auto loop = WindowLoop::open(world, nullptr, opt);
+        if (!loop) return 1;
+        auto runFor = [&](double s) {
+            uint64_t end = SDL_GetTicks64() + uint64_t(s * 1000);
+            while (SDL_GetTicks64() < end && loop->step()) SDL_Delay(std::max(0, loop->msToNextTick()));
+        };
+        runFor(1);
+        Clip* root = world.root();
+        if (!root || !root->labelFrame(label)) {
+            std::fprintf(stderr, "no label %s\n", label.c_str());
+            rc = 1;
+        } else {
+            root->gotoAndStop(label);
+            runFor(3);  // the stage opens and its pictures are rasterized
+            measuring = true;
+            double c0 = cpuMs();
+            runFor(seconds);
+            cpu = cpuMs() - c0;
+        }
+        world.setRoot(nullptr);
+        loop.reset();
+        services::clearQueue();
+        Services::install({});
+    }
+    SaveStore::closeAll();
+    std::error_code ec;
+    std::filesystem::remove_all(dirTpl, ec);
+    if (rc) return rc;
+    if (draws.empty()) { std::printf("desktop frame: no frame drawn\n"); return 1; }
+    std::vector<double> s = draws;
+    std::sort(s.begin(), s.end());
+    double med = s.size() % 2 ? s[s.size() / 2] : (s[s.size() / 2 - 1] + s[s.size() / 2]) / 2;
+    double mean = std::accumulate(s.begin(), s.end(), 0.0) / double(s.size());
+    std::printf("desktop frame: %zu frames at %dx%d, median %.3f ms, mean %.3f ms, cpu %.3f ms per drawn frame\n",
+                s.size(), w, h, med, mean, cpu / double(s.size()));
+    return 0;
+}

@@ -1,0 +1,192 @@
+// Shared by the browser test and the browser benchmarks: a static server for build/web, headless
+// Chromium on a phone-sized touch screen, and the page's window.boxcats hooks.
+import fs from 'node:fs';
+import http from 'node:http';
+import os from 'node:os';
+import path from 'node:path';
+import zlib from 'node:zlib';
+import puppeteer from 'puppeteer-core';
+
+export const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+
+const TYPES = {
+    '.html': 'text/html; charset=utf-8', '.js': 'text/javascript; charset=utf-8', '.mjs': 'text/javascript',
+    '.wasm': 'application/wasm', '.data': 'application/octet-stream', '.json': 'application/json',
+    '.webmanifest': 'application/manifest+json', '.png': 'image/png', '.svg': 'image/svg+xml',
+    '.ico': 'image/x-icon', '.css': 'text/css', '.txt': 'text/plain',
+};
+
+// Serves root on 127.0.0.1 at a free port. down(true) makes the server drop every connection, as a
+// phone with no network would see it; override(file, fn) rewrites one file's text as it is served.
+// gzip: compress (level 9) for a browser that accepts it, as static hosts do.
+export async function startServer(root, {gzip = false} = {}) {
+    const overrides = new Map();
+    const packed = new Map();
+    let isDown = false;
+    const log = [];
+    const server = http.createServer((req, res) => {
+        if (isDown) { req.socket.destroy(); return; }
+        const url = new URL(req.url, 'http://x');
+        let rel = decodeURIComponent(url.pathname).replace(/^\/+/, '');
+        if (rel === '' || rel.endsWith('/')) rel += 'index.html';
+        const file = path.resolve(root, rel);
+        log.push(rel);
+        if (!file.startsWith(path.resolve(root) + path.sep) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
+            res.writeHead(404, {'content-type': 'text/plain'});
+            res.end('not found');
+            return;
+        }
+        let body = fs.readFileSync(file);
+        const fn = overrides.get(rel);
+        if (fn) body = Buffer.from(fn(body.toString('utf8')));
+        // no-cache: the browser revalidates, so a new build is seen; the service worker does the offline part
+        const headers = {'content-type': TYPES[path.extname(rel)] || 'application/octet-stream', 'cache-control': 'no-cache'};
+        if (gzip && !fn && /\bgzip\b/.test(req.headers['accept-encoding'] || '')) {
+            const key = file + ':' + fs.statSync(file).mtimeMs;
+            if (!packed.has(key)) packed.set(key, zlib.gzipSync(body, {level: 9}));
+            body = packed.get(key);
+            headers['content-encoding'] = 'gzip';
+        }
+        headers['content-length'] = body.length;
+        res.writeHead(200, headers);
+        res.end(req.method === 'HEAD' ? undefined : body);
+    });
+    server.keepAliveTimeout = 1000;
+    await new Promise((resolve, reject) => {
+        server.once('error', reject);
+        server.listen(0, '127.0.0.1', resolve);
+    });
+    return {
+        url: `http://127.0.0.1:${server.address().port}/`,
+        log,
+        down(v) { isDown = v; if (v) server.closeAllConnections(); },
+        override(rel, fn) { if (fn) overrides.set(rel, fn); else overrides.delete(rel); },
+        close() { server.closeAllConnections(); return new Promise((r) => server.close(r)); },
+    };
+}
+
+function onPath(name) {
+    for (const dir of (process.env.PATH || '').split(':')) {
+        const f = path.join(dir, name);
+        try { fs.accessSync(f, fs.constants.X_OK); return f; } catch { /* next */ }
+    }
+    return null;
+}
+
+export function findChromium() {
+    if (process.env.CHROMIUM) return process.env.CHROMIUM;
+    for (const n of ['chromium', 'chromium-browser', 'google-chrome-stable', 'google-chrome']) {
+        const f = onPath(n);
+        if (f) return f;
+    }
+    throw new Error('no chromium on PATH (install the Debian package chromium, or set CHROMIUM)');
+}
+
+// Headless Chromium with a fresh profile that is removed again by close().
+export async function launch() {
+    const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'boxcats-chromium-'));
+    const args = ['--headless=new', '--disable-gpu', '--disable-quic', '--no-first-run',
+        '--disable-background-networking', '--disable-component-update', '--disable-sync', '--disable-dev-shm-usage',
+        `--user-data-dir=${profile}`];
+    if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
+    const browser = await puppeteer.launch({
+        executablePath: findChromium(), headless: true, args,
+        protocolTimeout: 120000,
+    });
+    const close = async () => {
+        try { await browser.close(); } catch { /* already gone */ }
+        fs.rmSync(profile, {recursive: true, force: true});
+    };
+    return {browser, close};
+}
+
+export const PHONE = {width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true};
+
+export async function phonePage(browser) {
+    const page = await browser.newPage();
+    await page.setViewport(PHONE);
+    page.setDefaultTimeout(60000);
+    return page;
+}
+
+// The page's query hook; "error: ..." and a page without the hook come back as text, never throw.
+export async function query(page, expr) {
+    try {
+        return String(await page.evaluate(async (e) => {
+            if (!window.boxcats || typeof window.boxcats.query !== 'function') return 'error: no window.boxcats.query';
+            return String(await window.boxcats.query(e));
+        }, expr));
+    } catch (e) {
+        return 'error: ' + e.message;
+    }
+}
+
+export async function waitFor(what, fn, timeoutMs) {
+    const end = Date.now() + timeoutMs;
+    let last;
+    for (;;) {
+        last = await fn();
+        if (last === true) return;
+        if (Date.now() > end) throw new Error(`timed out after ${timeoutMs / 1000} s waiting for ${what} (last: ${last})`);
+        await sleep(50);
+    }
+}
+
+// Waits until a play-runner expression holds, polling the running game.
+export async function until(page, expr, timeoutMs = 20000) {
+    let last = '';
+    await waitFor(expr, async () => { last = await query(page, expr); return last === 'true' || last; }, timeoutMs);
+}
+
+export async function expectQ(page, expr) {
+    const v = await query(page, expr);
+    if (v !== 'true') throw new Error(`expected ${expr}, got ${v}`);
+}
+
+export async function waitReady(page, timeoutMs = 90000) {
+    await waitFor('window.boxcats.ready', () => page.evaluate(() => !!(window.boxcats && window.boxcats.ready))
+        .catch((e) => 'error: ' + e.message), timeoutMs);
+}
+
+export async function where(page, p) {
+    const json = await page.evaluate((x) => String(window.boxcats.where(x)), p);
+    const r = JSON.parse(json);
+    if (!r || !(r.w > 0) || !(r.h > 0)) throw new Error(`${p} is not on screen (where: ${json})`);
+    return r;
+}
+
+export async function centre(page, p) {
+    const r = await where(page, p);
+    return {x: Math.round(r.x + r.w / 2), y: Math.round(r.y + r.h / 2)};
+}
+
+// A real touch tap at the centre of an object's on-screen part.
+export async function tap(page, p) {
+    const c = await centre(page, p);
+    await page.touchscreen.tap(c.x, c.y);
+}
+
+// A real one-finger drag from one object's centre to another's, in small steps a frame or so apart
+// (puppeteer's touchscreen sends CDP Input.dispatchTouchEvent touchStart, touchMove..., touchEnd).
+export async function drag(page, from, to, steps = 12) {
+    const a = await centre(page, from);
+    const b = await centre(page, to);
+    const ts = page.touchscreen;
+    await ts.touchStart(a.x, a.y);
+    try {
+        await sleep(80);
+        for (let i = 1; i <= steps; ++i) {
+            const t = i / steps;
+            await ts.touchMove(a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t);
+            await sleep(35);
+        }
+        await sleep(120);
+    } finally {
+        await ts.touchEnd();
+    }
+}
+
+// The build's own list of files, as tools/web.sh writes it.
+export function buildFiles(root) {
+    return JSON.parse(fs.readFileSync(path.join(root, 'files.json'), 'utf8'));
+}
