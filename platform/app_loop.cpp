@@ -203,14 +203,17 @@ int runWindow(World& world, SdlAudio* audio, const WindowOptions& opt) {
             if (world.quitRequested()) break;
 
             bool hidden = SDL_GetWindowFlags(win) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN);
-            if (!hidden && (world.buildDisplayList() || dirty)) {
-                canvas.draw(world);
-                SDL_RenderPresent(ren);
+            bool changed = world.buildDisplayList();
+            if (!hidden && (changed || dirty || canvas.wantsRedraw())) {
+                if (dirty) canvas.invalidate();
+                // The canvas repaints only what changed and says when the output is already right.
+                if (canvas.draw(world)) SDL_RenderPresent(ren);
                 dirty = false;
             }
 
+            // Sleep until the next tick is due (input wakes us sooner); never spin.
             double wait = tickSec - acc - double(SDL_GetPerformanceCounter() - last) / freq;
-            int ms = int(wait * 1000);
+            int ms = int(std::ceil(wait * 1000));
             if (ms > 0 && SDL_WaitEventTimeout(&ev, ms)) handle(ev);
         }
     }
