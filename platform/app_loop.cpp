@@ -207,7 +207,10 @@ int runWindow(World& world, SdlAudio* audio, const WindowOptions& opt) {
             if (!hidden && (changed || dirty || canvas.wantsRedraw())) {
                 if (dirty) canvas.invalidate();
                 // The canvas repaints only what changed and says when the output is already right.
-                if (canvas.draw(world)) SDL_RenderPresent(ren);
+                if (canvas.draw(world)) {
+                    SDL_RenderPresent(ren);
+                    if (opt.onPresent) opt.onPresent();
+                }
                 dirty = false;
             }
 

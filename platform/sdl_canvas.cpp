@@ -18,7 +18,7 @@ namespace bc {
 namespace {
 
 constexpr int kMaxPixels = 4096;
-constexpr size_t kScreensCached = 4;   // the picture cache holds about this many screens of texels
+constexpr size_t kScreensCached = 6;  // the picture cache holds about this many screens of texels (a stage backdrop alone is near three)
 constexpr size_t kMinBudget = 1u << 20;
 constexpr uint64_t kForgetAfterDraws = 90;  // pictures not drawn for this long belong to a screen that is gone
 constexpr int kMaxRegions = 8;
@@ -205,9 +205,9 @@ bool SdlCanvas::Placed::sameAs(const Placed& o) const {
     return false;
 }
 
-bool SdlCanvas::Shape::operator==(const Shape& o) const {
-    return std::fabs(w - o.w) < 1e-3f && std::fabs(h - o.h) < 1e-3f && std::fabs(angle - o.angle) < 1e-3f &&
-           mirrored == o.mirrored;
+bool SdlCanvas::Shape::sameSize(const Shape& o) const { return std::fabs(w - o.w) < 1e-3f && std::fabs(h - o.h) < 1e-3f; }
+bool SdlCanvas::Shape::sameTurn(const Shape& o) const {
+    return std::fabs(angle - o.angle) < 1e-3f && mirrored == o.mirrored;
 }
 
 SdlCanvas::SdlCanvas(SDL_Renderer* r, size_t maxTextures) : r_(r), max_(std::max<size_t>(maxTextures, 8)) {
@@ -230,9 +230,12 @@ void SdlCanvas::clearCache() {
     lru_.clear();
     index_.clear();
     pixels_ = 0;
+    for (auto& u : upright_) SDL_FreeSurface(u.second);
+    upright_.clear();
     if (target_) SDL_DestroyTexture(target_);
     target_ = nullptr;
     targetTried_ = false;
+    direct_ = false;
     prev_.clear();
     cur_.clear();
     full_ = true;
@@ -266,6 +269,12 @@ SdlCanvas::Entry* SdlCanvas::insert(std::string key, SDL_Surface* s) {
     SDL_Texture* t = nullptr;
     int w = 0, h = 0;
     bool all = false, inside = false;
+    if (s && s->format->format != SDL_PIXELFORMAT_ARGB8888) {
+        // The kept frame's own format: opaque copies are plain row copies, blends take SDL's fast path.
+        SDL_Surface* conv = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(s);
+        s = conv;
+    }
     if (s) {
         opacity(s, all, inside);
         t = SDL_CreateTextureFromSurface(r_, s);
@@ -317,19 +326,34 @@ SdlCanvas::Entry* SdlCanvas::picture(const std::string& path, int pw, int ph) {
     return insert(std::move(key), rasterSvg(path, pw, ph));
 }
 
-SdlCanvas::Entry* SdlCanvas::turned(const DrawCmd& c, int pw, int ph, const float lin[4], int bw, int bh) {
-    const Drawable& d = *c.d;
-    double angle = c.m.rotationDeg();
-    bool mirrored = c.m.a * c.m.d - c.m.b * c.m.c < 0;
+SdlCanvas::Entry* SdlCanvas::turned(const std::string& path, int pw, int ph, float angle, bool mirrored) {
     std::string key = "R|" + std::to_string(pw) + "x" + std::to_string(ph) + "|" +
-                      std::to_string(std::lround(angle * 100)) + (mirrored ? "m|" : "|") + d.path;
+                      std::to_string(std::lround(angle * 100)) + (mirrored ? "m|" : "|") + path;
     if (Entry* e = lookup(key)) return e;
-    SDL_Surface* turnedSurf = nullptr;
-    if (SDL_Surface* s = rasterSvg(d.path, pw, ph)) {
-        turnedSurf = turnSurface(s, lin, bw, bh);
-        SDL_FreeSurface(s);
+    float rad = angle * 3.14159265f / 180.f, cs = std::cos(rad), sn = std::sin(rad);
+    float f = mirrored ? -1.f : 1.f;
+    float lin[4] = {cs, sn, -sn * f, cs * f};  // the mirror first, then the turn; texel for pixel
+    float ex = std::fabs(lin[0]) * pw + std::fabs(lin[2]) * ph;
+    float ey = std::fabs(lin[1]) * pw + std::fabs(lin[3]) * ph;
+    int bw = int(std::ceil(ex - 1e-3f)) + 2, bh = int(std::ceil(ey - 1e-3f)) + 2;
+    if ((bw - pw) % 2) ++bw;  // same parity: a mirror without a turn lands on texel centres
+    if ((bh - ph) % 2) ++bh;
+    // The upright raster is kept a while: a swing turns it again for each new angle.
+    std::string srcKey = std::to_string(pw) + "x" + std::to_string(ph) + "|" + path;
+    SDL_Surface* src = nullptr;
+    for (auto& u : upright_)
+        if (u.first == srcKey) src = u.second;
+    if (!src) {
+        src = rasterSvg(path, pw, ph);
+        if (src) {
+            if (upright_.size() >= 4) {
+                SDL_FreeSurface(upright_.front().second);
+                upright_.erase(upright_.begin());
+            }
+            upright_.emplace_back(srcKey, src);
+        }
     }
-    return insert(std::move(key), turnedSurf);
+    return insert(std::move(key), src ? turnSurface(src, lin, bw, bh) : nullptr);
 }
 
 TTF_Font* SdlCanvas::font(int px) {
@@ -425,26 +449,22 @@ void SdlCanvas::place(const DrawCmd& c, std::vector<Placed>& out) {
         bool turnedPic = std::fabs(angle) >= 0.01f || mirrored;
         Shape shape{W, H, angle, mirrored};
         auto last = prevShapes_.find(&d);
-        // A picture holds still when it is new or kept its size and angle since the last draw.
-        bool steady = last == prevShapes_.end() || last->second == shape;
+        // A picture holds still when it is new or kept its size (angle) since the last draw.
+        bool fresh = last == prevShapes_.end();
+        bool sizeHeld = fresh || last->second.sameSize(shape);
+        bool angleHeld = fresh || last->second.sameTurn(shape);
         shapes_[&d] = shape;
-        if (steady) {
+        if (sizeHeld) {
             int pw = std::max(1, int(std::lround(W))), ph = std::max(1, int(std::lround(H)));
             Entry* e = nullptr;
-            int bw = pw, bh = ph;
             if (!turnedPic) {
                 e = picture(d.path, pw, ph);
             } else {
-                float rad = angle * 3.14159265f / 180.f, cs = std::cos(rad), sn = std::sin(rad);
-                float f = mirrored ? -1.f : 1.f;
-                float lin[4] = {cs, sn, -sn * f, cs * f};  // rotation after the mirror, pixel for pixel
-                float ex = std::fabs(lin[0]) * pw + std::fabs(lin[2]) * ph;
-                float ey = std::fabs(lin[1]) * pw + std::fabs(lin[3]) * ph;
-                bw = int(std::ceil(ex - 1e-3f)) + 2;
-                bh = int(std::ceil(ey - 1e-3f)) + 2;
-                if ((bw - pw) % 2) ++bw;  // same parity: a mirror without a turn lands on texel centres
-                if ((bh - ph) % 2) ++bh;
-                e = turned(c, pw, ph, lin, bw, bh);
+                // While it turns, angles are taken in half degrees so a swing reuses its rasters;
+                // the exact angle follows once it holds.
+                float a = angleHeld ? angle : std::round(angle * 2) / 2;
+                if (!angleHeld) wantsRedraw_ = true;
+                e = turned(d.path, pw, ph, a, mirrored);
             }
             if (!e->tex) return;
             p.kind = Placed::Copy;
@@ -653,6 +673,7 @@ void SdlCanvas::paint(const SDL_Rect& region) {
 }
 
 bool SdlCanvas::ensureTarget() {
+    if (direct_) return true;
     if (target_ && targetW_ == lb_.outW && targetH_ == lb_.outH) return true;
     if (target_) SDL_DestroyTexture(target_);
     target_ = nullptr;
@@ -661,6 +682,12 @@ bool SdlCanvas::ensureTarget() {
     targetTried_ = true;
     targetW_ = lb_.outW;
     targetH_ = lb_.outH;
+    SDL_RendererInfo info{};
+    if (!frameTexture_ && SDL_GetRendererInfo(r_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE)) {
+        // The software renderer draws into a surface that keeps its pixels from frame to frame.
+        direct_ = true;
+        return true;
+    }
     if (!SDL_RenderTargetSupported(r_)) return false;
     target_ = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, lb_.outW, lb_.outH);
     if (target_) SDL_SetTextureBlendMode(target_, SDL_BLENDMODE_NONE);
@@ -694,10 +721,10 @@ bool SdlCanvas::draw(const World& world) {
         trim();
         return false;
     }
-    if (kept) SDL_SetRenderTarget(r_, target_);
+    if (target_) SDL_SetRenderTarget(r_, target_);
     for (const SDL_Rect& g : regions) paint(meet(g, whole));
     SDL_RenderSetClipRect(r_, nullptr);
-    if (kept) {
+    if (target_) {
         SDL_SetRenderTarget(r_, nullptr);
         SDL_RenderSetClipRect(r_, nullptr);
         SDL_RenderCopy(r_, target_, nullptr, nullptr);

@@ -41,8 +41,9 @@ constexpr uint32_t kSceneColour = 0xfff4e0;  // cream under everything the scene
 // raster back (wantsRedraw()). Turned pictures that hold their angle are turned once into a raster
 // of their own.
 //
-// The frame is kept in a target texture: each draw compares the placed commands with the last
-// ones and repaints only the rectangles that changed, the whole frame when most of it did.
+// The frame is kept (in a target texture, or in the software renderer's own surface): each draw
+// compares the placed commands with the last ones and repaints only the rectangles that changed,
+// the whole frame when most of it did.
 class SdlCanvas {
 public:
     explicit SdlCanvas(SDL_Renderer* r, size_t maxTextures = 384);
@@ -61,6 +62,9 @@ public:
     void invalidate() { full_ = true; }
     // false: every draw repaints the whole frame (the reference the partial repaint must equal).
     void setPartialRedraw(bool on) { partial_ = on; }
+    // true: the frame is kept in a target texture even on the software renderer, whose output
+    // surface keeps its pixels by itself.
+    void setFrameTexture(bool on) { frameTexture_ = on; clearCache(); }
 
     // Letterbox for the renderer's current output size (updated by draw()).
     const Letterbox& letterbox() const { return lb_; }
@@ -104,7 +108,8 @@ private:
     struct Shape {
         float w, h, angle;
         bool mirrored;
-        bool operator==(const Shape& o) const;
+        bool sameSize(const Shape& o) const;
+        bool sameTurn(const Shape& o) const;
     };
 
     void place(const DrawCmd& c, std::vector<Placed>& out);
@@ -113,7 +118,7 @@ private:
     bool ensureTarget();
     std::vector<SDL_Rect> changedRegions();
     Entry* picture(const std::string& path, int pw, int ph);
-    Entry* turned(const DrawCmd& c, int pw, int ph, const float lin[4], int bw, int bh);
+    Entry* turned(const std::string& path, int pw, int ph, float angle, bool mirrored);
     Entry* text(const std::string& txt, int px, int wrap, uint32_t color, int align);
     Entry* lookup(const std::string& key);
     Entry* insert(std::string key, SDL_Surface* s);
@@ -132,7 +137,9 @@ private:
     size_t pixels_ = 0;  // texels held by the cache
     uint64_t serial_ = 0, drawSerial_ = 0;
 
-    SDL_Texture* target_ = nullptr;  // the kept frame; null when the renderer has none
+    std::vector<std::pair<std::string, SDL_Surface*>> upright_;  // recent upright rasters of turned pictures
+    SDL_Texture* target_ = nullptr;  // the kept frame, unless the output keeps it (direct_)
+    bool direct_ = false, frameTexture_ = false;
     bool targetTried_ = false;
     int targetW_ = 0, targetH_ = 0;
     bool full_ = true, partial_ = true, wantsRedraw_ = false;

@@ -31,11 +31,12 @@ struct Output {
     SDL_Surface* surf = nullptr;
     SDL_Renderer* ren = nullptr;
     std::unique_ptr<SdlCanvas> canvas;
-    Output(int w, int h, bool partial) {
+    Output(int w, int h, bool partial, bool frameTexture = false) {
         surf = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
         ren = SDL_CreateSoftwareRenderer(surf);
         canvas = std::make_unique<SdlCanvas>(ren);
         canvas->setPartialRedraw(partial);
+        canvas->setFrameTexture(frameTexture);
     }
     ~Output() {
         canvas.reset();
@@ -136,14 +137,15 @@ protected:
 };
 
 TEST_F(CanvasTest, PartialRepaintEqualsWholeRepaintFrameByFrame) {
-    struct Size {
+    struct Case {
         int w, h;
+        bool frameTexture;  // kept in a target texture, or in the output surface itself
     };
-    for (Size sz : {Size{450, 800}, Size{720, 1280}, Size{500, 700}}) {
+    for (Case sz : {Case{450, 800, false}, Case{720, 1280, false}, Case{500, 700, false}, Case{450, 800, true}}) {
         auto root = make<Busy>();
         world.setRoot(root);
-        Output partial(sz.w, sz.h, true), whole(sz.w, sz.h, false);
-        std::string at = std::to_string(sz.w) + "x" + std::to_string(sz.h);
+        Output partial(sz.w, sz.h, true, sz.frameTexture), whole(sz.w, sz.h, false, sz.frameTexture);
+        std::string at = std::to_string(sz.w) + "x" + std::to_string(sz.h) + (sz.frameTexture ? " texture" : "");
         world.buildDisplayList();
         drawBoth(world, partial, whole, at + " first frame");
         for (int i = 1; i < 60 && !HasFailure(); ++i) {
@@ -187,7 +189,7 @@ TEST_F(CanvasTest, OneSmallChangeRepaintsLittleAndSettledPicturesAreExact) {
 TEST_F(CanvasTest, CacheBudgetFollowsTheOutputAndForgetsGoneScreens) {
     Output small(450, 800, true), big(720, 1280, true);
     EXPECT_LT(small.canvas->pixelBudget(), big.canvas->pixelBudget());
-    EXPECT_LE(big.canvas->pixelBudget(), size_t(720 * 1280 * 6));
+    EXPECT_LE(big.canvas->pixelBudget(), size_t(720 * 1280 * 8));
 
     // Screen A, then screen B for a long time: A's pictures leave the cache.
     auto a = make<Busy>();
