@@ -191,9 +191,9 @@ bool SdlCanvas::Placed::sameAs(const Placed& o) const {
     if (kind != o.kind || texId != o.texId || alpha != o.alpha || color != o.color) return false;
     switch (kind) {
     case Copy:
+    case Stretch:
     case Rect:
         return dst.x == o.dst.x && dst.y == o.dst.y && dst.w == o.dst.w && dst.h == o.dst.h;
-    case Stretch:
     case Turn:
         return fdst.x == o.fdst.x && fdst.y == o.fdst.y && fdst.w == o.fdst.w && fdst.h == o.fdst.h &&
                angle == o.angle && flip == o.flip;
@@ -205,7 +205,10 @@ bool SdlCanvas::Placed::sameAs(const Placed& o) const {
     return false;
 }
 
-bool SdlCanvas::Shape::sameSize(const Shape& o) const { return std::fabs(w - o.w) < 1e-3f && std::fabs(h - o.h) < 1e-3f; }
+// Sizes in whole pixels: what is drawn 1:1.
+long SdlCanvas::Shape::sizeStep(const Shape& o) const {
+    return std::max(std::labs(std::lround(w) - std::lround(o.w)), std::labs(std::lround(h) - std::lround(o.h)));
+}
 bool SdlCanvas::Shape::sameTurn(const Shape& o) const {
     return std::fabs(angle - o.angle) < 1e-3f && mirrored == o.mirrored;
 }
@@ -449,9 +452,12 @@ void SdlCanvas::place(const DrawCmd& c, std::vector<Placed>& out) {
         bool turnedPic = std::fabs(angle) >= 0.01f || mirrored;
         Shape shape{W, H, angle, mirrored};
         auto last = prevShapes_.find(&d);
-        // A picture holds still when it is new or kept its size (angle) since the last draw.
+        // A picture holds still when it is new or kept its size (angle) since the last draw. A
+        // picture of moderate size that drifts by a pixel (a breath) takes the exact raster of
+        // each size it passes, so it repaints only when it moves by a whole pixel.
         bool fresh = last == prevShapes_.end();
-        bool sizeHeld = fresh || last->second.sameSize(shape);
+        bool small = 4.f * W * H <= float(lb_.outW) * float(lb_.outH);
+        bool sizeHeld = fresh || last->second.sizeStep(shape) <= (small ? 1 : 0);
         bool angleHeld = fresh || last->second.sameTurn(shape);
         shapes_[&d] = shape;
         if (sizeHeld) {
@@ -483,11 +489,15 @@ void SdlCanvas::place(const DrawCmd& c, std::vector<Placed>& out) {
             wantsRedraw_ = true;  // the exact raster follows once the picture holds still
             p.tex = e->tex;
             p.texId = e->id;
-            p.fdst = SDL_FRect{cw.x - W / 2, cw.y - H / 2, W, H};
-            p.bounds = loose;
             if (!turnedPic) {
+                // Whole pixels here too: a slow change (a breath) repaints only when it moves a pixel.
+                int pw = std::max(1, int(std::lround(W))), ph = std::max(1, int(std::lround(H)));
                 p.kind = Placed::Stretch;
+                p.dst = SDL_Rect{int(std::lround(cw.x - pw / 2.f)), int(std::lround(cw.y - ph / 2.f)), pw, ph};
+                p.bounds = meet(p.dst, scene_);
             } else {
+                p.fdst = SDL_FRect{cw.x - W / 2, cw.y - H / 2, W, H};
+                p.bounds = loose;
                 p.kind = Placed::Turn;
                 p.angle = angle;
                 p.flip = mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE;
@@ -616,7 +626,7 @@ void SdlCanvas::paintOne(const Placed& p) {
     case Placed::Stretch:
         SDL_SetTextureAlphaMod(p.tex, p.alpha);
         SDL_SetTextureBlendMode(p.tex, SDL_BLENDMODE_BLEND);
-        SDL_RenderCopyF(r_, p.tex, nullptr, &p.fdst);
+        SDL_RenderCopy(r_, p.tex, nullptr, &p.dst);
         return;
     case Placed::Turn:
         SDL_SetTextureAlphaMod(p.tex, p.alpha);

@@ -96,8 +96,8 @@ private:
         uint8_t opaque = 0;      // Copy: 2 all texels opaque, 1 all but the outer ring
         uint8_t alpha = 255;
         uint32_t color = 0;
-        SDL_Rect dst{};          // Copy, Rect
-        SDL_FRect fdst{};        // Stretch, Turn
+        SDL_Rect dst{};          // Copy, Stretch, Rect
+        SDL_FRect fdst{};        // Turn
         float angle = 0;         // Turn
         int flip = 0;            // Turn
         SDL_FPoint quad[4]{};    // Quad
@@ -108,7 +108,7 @@ private:
     struct Shape {
         float w, h, angle;
         bool mirrored;
-        bool sameSize(const Shape& o) const;
+        long sizeStep(const Shape& o) const;  // pixels the size moved by
         bool sameTurn(const Shape& o) const;
     };
 

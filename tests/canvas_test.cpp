@@ -81,7 +81,7 @@ size_t drawBoth(const World& world, Output& partial, Output& whole, const std::s
 // A busy little scene: an opaque backdrop, a translucent panel, pictures that slide, grow, turn,
 // fade, appear and disappear, a caption and a turned fill.
 struct Busy : Clip {
-    Clip *slider, *grower, *spinner, *blinker, *leaner = nullptr, *fader;
+    Clip *slider, *grower, *breather, *spinner, *blinker, *leaner = nullptr, *fader;
     Busy() : Clip("Busy", 1) {
         picture("assets/shell/home_bg.svg", {0, 0, 720, 1280});
         fill(0x8ecae6, 0.5f, {0, 0, 720, 200});
@@ -93,6 +93,7 @@ struct Busy : Clip {
         };
         slider = mk("assets/test/star.svg", {-50, -50, 100, 100}, 100, 300);
         grower = mk("assets/test/rounded_box.svg", {-90, -70, 180, 140}, 500, 500);
+        breather = mk("assets/shell/home_cat.svg", {-210, -300, 420, 360}, 420, 760);
         spinner = mk("assets/test/star.svg", {-70, -70, 140, 140}, 200, 800);
         blinker = mk("assets/items/item15.svg", {-50, -50, 100, 100}, 600, 1000);
         addLeaner();
@@ -118,6 +119,8 @@ struct Busy : Clip {
         slider->x = 100 + 7.3f * float(i % 40);
         slider->y = 300 + 3.1f * float(i % 17);
         if (i % 12 < 6) grower->setScale(1 + 0.04f * float(i % 12));  // grows, then holds still
+        breather->setScale(1 + 0.002f * float(i % 20));  // a pixel at a time, as a breath
+        breather->y = 760 - 0.3f * float(i % 20);
         if (i % 10 < 4) spinner->rotation = 9.f * float(i);             // turns, then holds its angle
         blinker->visible = i % 7 < 4;
         fader->alpha = 0.25f + 0.05f * float(i % 15);
