@@ -16,6 +16,8 @@
 #include <cstdlib>
 #include <cstdio>
 #include <filesystem>
+#include <map>
+#include <ctime>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -353,6 +355,116 @@ void BM_Start(benchmark::State& state) {
     state.counters["game/bare"] = bm > 0 ? gm / bm : 0;
 }
 
+// --- window ---
+
+double cpuSeconds() {
+    timespec ts{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) + double(ts.tv_nsec) * 1e-9;
+}
+
+// RssAnon of /proc/self/status in MB: the process's own private memory.
+double rssAnonMb() {
+    FILE* f = std::fopen("/proc/self/status", "r");
+    if (!f) return 0;
+    char line[256];
+    double kb = 0;
+    while (std::fgets(line, sizeof line, f))
+        if (std::sscanf(line, "RssAnon: %lf kB", &kb) == 1) break;
+    std::fclose(f);
+    return kb / 1024;
+}
+
+// The game in a real window with its sound (SDL_AUDIODRIVER may be dummy) on the wall clock:
+// CPU share over 20 s on home, on stage 14's first view (small loops) and its second (still),
+// and the most private memory seen through home, select, album and three stages.
+void BM_Window(benchmark::State& state) {
+    const char* drv = SDL_GetCurrentVideoDriver();
+    if (drv && std::string(drv) == "dummy") return state.SkipWithError("needs a display: DISPLAY=:99 SDL_VIDEODRIVER=x11");
+    registerOnce();
+    std::string dir = std::filesystem::temp_directory_path() / ("bc-bench-window-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    SaveStore::closeAll();
+    SaveStore::setDirectory(dir);
+    {
+        auto so = SaveStore::open(kAppId);
+        so->setBool("ft", true);
+        so->flush();
+    }
+    SettingsResult sr = loadSettings(assetPath("assets/settings.ini"));
+    Services::install(makeTestServices(std::make_shared<const Settings>(sr.settings)));
+    std::map<std::string, double> cpu;
+    double rssMax = 0;
+    std::string renderer;
+    for (auto _ : state) {
+        SystemClock clock;
+        SdlAudio audio;
+        World world(clock, audio);
+        world.setRoot(make<AppRoot>());
+        // Each step: a screen to go to (or a tap), seconds to settle, seconds to measure.
+        struct Step {
+            std::string go, name;
+            double settle, measure;
+        };
+        std::vector<Step> steps = {{"", "home", 6, 20},      {"select", "", 3, 0},   {"album", "", 3, 0},
+                                   {"st3", "", 4, 0},        {"st7", "", 4, 0},      {"st14", "st14 view 1", 4, 20},
+                                   {"tap:668,560", "st14 view 2", 3, 20}};
+        size_t at = 0;
+        auto t0 = Steady::now();
+        double phaseStart = 0, cpuStart = 0;
+        bool measuring = false;
+        WindowOptions opt;
+        opt.onTick = [&] {
+            double now = std::chrono::duration<double>(Steady::now() - t0).count();
+            if (world.tickCount() % 30 == 0) rssMax = std::max(rssMax, rssAnonMb());
+            if (at >= steps.size()) return world.requestQuit();
+            const Step& s = steps[at];
+            if (!measuring && now - phaseStart >= s.settle) {
+                if (s.measure <= 0) {
+                    ++at;
+                } else {
+                    measuring = true;
+                    cpuStart = cpuSeconds();
+                }
+                phaseStart = now;
+            } else if (measuring && now - phaseStart >= s.measure) {
+                cpu[s.name] = 100 * (cpuSeconds() - cpuStart) / (now - phaseStart);
+                measuring = false;
+                ++at;
+                phaseStart = now;
+            } else {
+                return;
+            }
+            if (at < steps.size() && !measuring) {
+                const std::string& go = steps[at].go;
+                if (go.rfind("tap:", 0) == 0) {
+                    Vec2 p{std::stof(go.substr(4)), std::stof(go.substr(go.find(',') + 1))};
+                    world.touchDown(0, p);
+                    world.touchUp(0, p);
+                } else if (!go.empty()) {
+                    world.root()->gotoAndStop(go);
+                }
+            }
+        };
+        opt.onPresent = [&] {
+            if (!renderer.empty()) return;
+            SDL_RendererInfo info{};
+            if (SDL_Renderer* r = SDL_GetRenderer(SDL_GetMouseFocus() ? SDL_GetMouseFocus() : SDL_GetKeyboardFocus()))
+                if (SDL_GetRendererInfo(r, &info) == 0) renderer = info.name;
+        };
+        runWindow(world, &audio, opt);
+        world.setRoot(nullptr);
+    }
+    services::clearQueue();
+    Services::install({});
+    SaveStore::closeAll();
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+    for (auto& [name, pct] : cpu) state.counters[name + " cpu%"] = pct;
+    state.SetLabel(renderer);
+    state.counters["RssAnon max MB"] = rssMax;
+}
+
 struct Registrar {
     Registrar() {
         benchmark::RegisterBenchmark("frame/720x1280", BM_Frame, 720, 1280)->Iterations(400)->Unit(benchmark::kMillisecond);
@@ -364,6 +476,7 @@ struct Registrar {
             for (int v = 1; v <= 3; ++v)
                 benchmark::RegisterBenchmark(("idle/" + l + "/view" + std::to_string(v)).c_str(), BM_IdleStage, l, v)
                     ->Iterations(1)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("window", BM_Window)->Iterations(1)->Unit(benchmark::kSecond);
         benchmark::RegisterBenchmark("start", BM_Start)->Iterations(15)->Unit(benchmark::kMillisecond);
     }
 } registrar;

@@ -1,9 +1,14 @@
 #include "platform/app_loop.h"
 
 #include <SDL.h>
+#if !defined(__EMSCRIPTEN__)
+#include <SDL_opengl.h>
+#endif
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
 
 #include "engine/world.h"
 #include "platform/sdl_audio.h"
@@ -132,6 +137,58 @@ unsigned InputRouter::handle(World& w, const SDL_Event& e) {
     return None;
 }
 
+namespace {
+
+// An OpenGL renderer that is a CPU rasterizer underneath (Mesa's llvmpipe, as on a machine with no
+// GPU or under Xvfb) spends several times what SDL's own software drawing does on a 2D frame.
+bool glOnCpu(SDL_Renderer* r) {
+#if defined(__EMSCRIPTEN__)
+    (void)r;
+    return false;
+#else
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(r, &info) != 0 || !info.name || std::strncmp(info.name, "opengl", 6) != 0) return false;
+    using GetString = const GLubyte*(APIENTRY*)(GLenum);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const char* name = getString ? reinterpret_cast<const char*>(getString(GL_RENDERER)) : nullptr;
+    if (!name) return false;
+    for (const char* soft : {"llvmpipe", "softpipe", "Software Rasterizer", "SWR"})
+        if (std::strstr(name, soft)) return true;
+    return false;
+#endif
+}
+
+// A Linux desktop without a GPU device node: any OpenGL here would be drawn by the CPU, and only
+// trying it loads a driver that keeps some 20 MB.
+bool noGpuDevice() {
+#if defined(__linux__) && !defined(__ANDROID__) && !defined(__EMSCRIPTEN__)
+    const char* video = SDL_GetCurrentVideoDriver();
+    if (!video || (std::strcmp(video, "x11") != 0 && std::strcmp(video, "wayland") != 0)) return false;
+    std::error_code ec;
+    for (const char* dev : {"/dev/dri", "/dev/nvidiactl"})
+        if (std::filesystem::exists(dev, ec)) return false;
+    return true;
+#else
+    return false;
+#endif
+}
+
+SDL_Renderer* makeRenderer(SDL_Window* win) {
+    SDL_Renderer* ren = nullptr;
+    if (noGpuDevice()) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    else ren = SDL_CreateRenderer(win, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (ren && glOnCpu(ren)) {
+        SDL_DestroyRenderer(ren);
+        ren = nullptr;
+        // SDL would otherwise show the software frame through that same GL.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
+    if (!ren) ren = SDL_CreateRenderer(win, -1, SDL_RENDERER_SOFTWARE);
+    return ren;
+}
+
+} // namespace
+
 int runWindow(World& world, SdlAudio* audio, const WindowOptions& opt) {
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
@@ -148,8 +205,7 @@ int runWindow(World& world, SdlAudio* audio, const WindowOptions& opt) {
         return 1;
     }
     SDL_SetWindowMinimumSize(win, 180, 320);
-    SDL_Renderer* ren = SDL_CreateRenderer(win, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!ren) ren = SDL_CreateRenderer(win, -1, SDL_RENDERER_SOFTWARE);
+    SDL_Renderer* ren = makeRenderer(win);
     if (!ren) {
         std::fprintf(stderr, "boxcats: no renderer: %s\n", SDL_GetError());
         SDL_DestroyWindow(win);
