@@ -477,7 +477,7 @@ struct Registrar {
                 benchmark::RegisterBenchmark(("idle/" + l + "/view" + std::to_string(v)).c_str(), BM_IdleStage, l, v)
                     ->Iterations(1)->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark("window", BM_Window)->Iterations(1)->Unit(benchmark::kSecond);
-        benchmark::RegisterBenchmark("start", BM_Start)->Iterations(15)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("start", BM_Start)->Iterations(30)->Unit(benchmark::kMillisecond);
     }
 } registrar;
 

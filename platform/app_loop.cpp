@@ -9,6 +9,9 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#if !defined(__EMSCRIPTEN__)
+#include <future>
+#endif
 
 #include "engine/world.h"
 #include "platform/sdl_audio.h"
@@ -193,6 +196,24 @@ int runWindow(World& world, SdlAudio* audio, const WindowOptions& opt) {
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait PortraitUpsideDown");
+#if !defined(__EMSCRIPTEN__)
+    // Opening the window is mostly waiting on the display: the first frame's pictures are
+    // rasterized meanwhile (at the size the window asks for; another size rasterizes again).
+    world.buildDisplayList();
+    std::future<std::vector<Raster>> firstRasters =
+        std::async(std::launch::async, rasterizeUpright, std::cref(world.displayList()), Letterbox::fit(opt.width, opt.height));
+    auto takeRasters = [&firstRasters] {
+        std::vector<Raster> r;
+        if (firstRasters.valid()) r = firstRasters.get();
+        return r;
+    };
+    struct Drop {  // rasters nobody took
+        std::function<std::vector<Raster>()> take;
+        ~Drop() {
+            for (Raster& r : take()) SDL_FreeSurface(r.surf);
+        }
+    } dropRasters{takeRasters};
+#endif
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::fprintf(stderr, "boxcats: no video: %s\n", SDL_GetError());
         return 1;
@@ -216,6 +237,10 @@ int runWindow(World& world, SdlAudio* audio, const WindowOptions& opt) {
     int rc = 0;
     {
         SdlCanvas canvas(ren);
+#if !defined(__EMSCRIPTEN__)
+        std::vector<Raster> early = takeRasters();
+        canvas.adopt(early);
+#endif
         InputRouter input;
         auto refreshView = [&] {
             canvas.updateLetterbox();

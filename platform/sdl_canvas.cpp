@@ -743,6 +743,56 @@ bool SdlCanvas::draw(const World& world) {
     return true;
 }
 
+// Pixel size of an upright picture drawn 1:1, as place() finds it; false for anything else.
+static bool uprightSize(const DrawCmd& c, const Letterbox& lb, int& pw, int& ph) {
+    const Drawable& d = *c.d;
+    const Affine& m = c.m;
+    if (d.kind != Drawable::Picture || d.rect.empty() || alphaByte(c.alpha * d.opacity) == 0) return false;
+    float sx = m.scaleX(), sy = m.scaleY();
+    if (sx < 1e-6f || sy < 1e-6f || m.a * m.d - m.b * m.c < 0 || std::fabs(m.rotationDeg()) >= 0.01f) return false;
+    float W = d.rect.w * sx * lb.scale, H = d.rect.h * sy * lb.scale;
+    if (W < 0.5f || H < 0.5f) return false;
+    Rect box = m.mapRect(d.rect);
+    Vec2 a = lb.sceneToWindow(box.x, box.y), b = lb.sceneToWindow(box.x + box.w, box.y + box.h);
+    if (b.x <= lb.offX || a.x >= lb.offX + kSceneW * lb.scale || b.y <= lb.offY || a.y >= lb.offY + kSceneH * lb.scale)
+        return false;  // off the scene
+    pw = std::max(1, int(std::lround(W)));
+    ph = std::max(1, int(std::lround(H)));
+    return true;
+}
+
+std::vector<Raster> rasterizeUpright(const std::vector<DrawCmd>& list, Letterbox lb) {
+    std::vector<Raster> out;
+    for (const DrawCmd& c : list) {
+        int pw = 0, ph = 0;
+        if (!uprightSize(c, lb, pw, ph)) continue;
+        bool dup = false;
+        for (auto& r : out) dup = dup || (r.path == c.d->path && r.w == pw && r.h == ph);
+        if (dup) continue;
+        SDL_Surface* s = rasterSvg(c.d->path, pw, ph);
+        if (!s) continue;
+        if (SDL_Surface* conv = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0)) {  // as insert() wants it
+            SDL_FreeSurface(s);
+            s = conv;
+        }
+        out.push_back(Raster{c.d->path, pw, ph, s});
+    }
+    return out;
+}
+
+void SdlCanvas::adopt(std::vector<Raster>& rasters) {
+    for (Raster& r : rasters) {
+        std::string key = "P|" + std::to_string(r.w) + "x" + std::to_string(r.h) + "|" + r.path;
+        if (index_.count(key) || !r.surf) {
+            if (r.surf) SDL_FreeSurface(r.surf);
+        } else {
+            insert(std::move(key), r.surf);
+        }
+        r.surf = nullptr;
+    }
+    rasters.clear();
+}
+
 bool savePng(World& world, const std::string& path) {
     SDL_Surface* surf = SDL_CreateRGBSurfaceWithFormat(0, int(kSceneW), int(kSceneH), 32, SDL_PIXELFORMAT_RGBA32);
     if (!surf) {

@@ -19,6 +19,14 @@ namespace bc {
 class World;
 struct DrawCmd;
 struct Drawable;
+struct Letterbox;
+
+// An exact raster made ahead of the first draw.
+struct Raster {
+    std::string path;
+    int w = 0, h = 0;
+    SDL_Surface* surf = nullptr;  // owned until given to SdlCanvas::adopt()
+};
 
 // Where the 720x1280 scene sits in an output of w x h pixels: scaled to fit, centred, bars around.
 struct Letterbox {
@@ -70,6 +78,9 @@ public:
     const Letterbox& letterbox() const { return lb_; }
     Vec2 windowToScene(float px, float py) const { return lb_.windowToScene(px, py); }
     void updateLetterbox();
+
+    // Takes rasters made ahead (rasterizeUpright); those of the sizes this output draws are cached.
+    void adopt(std::vector<Raster>& rasters);
 
     size_t cachedTextures() const { return lru_.size(); }
     size_t cachedPixels() const { return pixels_; }
@@ -151,6 +162,10 @@ private:
 // Pixel size a picture is rasterized at while its size changes: the next step up of a ~9%
 // geometric ladder, so tweened scales reuse a few textures instead of one per frame.
 int pixelBucket(float px);
+
+// The exact rasters of the upright pictures `list` shows on an output placed as `lb`. Touches no
+// renderer, so it may run on another thread while the window opens.
+std::vector<Raster> rasterizeUpright(const std::vector<DrawCmd>& list, Letterbox lb);
 
 // Renders the world's current picture at 720x1280 without a window and writes it as PNG.
 // Works headless (SDL_VIDEODRIVER=dummy). Returns false and says why on stderr when it fails.
