@@ -120,6 +120,25 @@ SDL_Surface* rasterSvg(const std::string& path, int pw, int ph) {
     return out;
 }
 
+// Big enough to be worth a raster laid on the scene colour: a backdrop.
+bool backdropSize(float w, float h, const SDL_Rect& scene) { return 4.f * w * h >= float(scene.w) * float(scene.h); }
+
+// A raster (RGBA32) laid once on the scene colour, for a picture with nothing else under it: it is
+// then copied rather than blended, and needs no clear under it.
+void layOnScene(SDL_Surface* s) {
+    SDL_Color bg = rgb(kSceneColour);
+    const int under[3] = {bg.r, bg.g, bg.b};
+    for (int y = 0; y < s->h; ++y) {
+        Uint8* px = static_cast<Uint8*>(s->pixels) + y * s->pitch;
+        for (int x = 0; x < s->w; ++x, px += 4) {
+            int a = px[3];
+            if (a == 255) continue;
+            for (int k = 0; k < 3; ++k) px[k] = Uint8((px[k] * a + under[k] * (255 - a) + 127) / 255);
+            px[3] = 255;
+        }
+    }
+}
+
 // `src` (RGBA32) turned by the linear map lin = [a c; b d] about its centre into a bw x bh
 // surface whose centre it lands on; bilinear, on premultiplied colour.
 SDL_Surface* turnSurface(SDL_Surface* src, const float lin[4], int bw, int bh) {
@@ -323,10 +342,12 @@ void SdlCanvas::trim() {
     }
 }
 
-SdlCanvas::Entry* SdlCanvas::picture(const std::string& path, int pw, int ph) {
-    std::string key = "P|" + std::to_string(pw) + "x" + std::to_string(ph) + "|" + path;
+SdlCanvas::Entry* SdlCanvas::picture(const std::string& path, int pw, int ph, bool overScene) {
+    std::string key = (overScene ? "F|" : "P|") + std::to_string(pw) + "x" + std::to_string(ph) + "|" + path;
     if (Entry* e = lookup(key)) return e;
-    return insert(std::move(key), rasterSvg(path, pw, ph));
+    SDL_Surface* s = rasterSvg(path, pw, ph);
+    if (s && overScene) layOnScene(s);
+    return insert(std::move(key), s);
 }
 
 SdlCanvas::Entry* SdlCanvas::turned(const std::string& path, int pw, int ph, float angle, bool mirrored) {
@@ -464,7 +485,11 @@ void SdlCanvas::place(const DrawCmd& c, std::vector<Placed>& out) {
             int pw = std::max(1, int(std::lround(W))), ph = std::max(1, int(std::lround(H)));
             Entry* e = nullptr;
             if (!turnedPic) {
-                e = picture(d.path, pw, ph);
+                // A large picture with nothing under it but the scene colour (a backdrop) is
+                // rasterized onto that colour: no clear under it, no blending.
+                bool overScene = p.alpha == 255 && backdropSize(W, H, scene_);
+                for (size_t i = 0; overScene && i < out.size(); ++i) overScene = !overlap(out[i].bounds, loose);
+                e = picture(d.path, pw, ph, overScene);
             } else {
                 // While it turns, angles are taken in half degrees so a swing reuses its rasters;
                 // the exact angle follows once it holds.
@@ -743,6 +768,13 @@ bool SdlCanvas::draw(const World& world) {
     return true;
 }
 
+// Window box of a command as place() bounds it (before its kind is known), on the scene.
+static SDL_Rect looseBox(const DrawCmd& c, const Letterbox& lb, const SDL_Rect& scene) {
+    Rect box = c.m.mapRect(c.d->rect);
+    Vec2 a = lb.sceneToWindow(box.x, box.y), b = lb.sceneToWindow(box.x + box.w, box.y + box.h);
+    return meet(outerRect(a.x, a.y, b.x, b.y, 2), scene);
+}
+
 // Pixel size of an upright picture drawn 1:1, as place() finds it; false for anything else.
 static bool uprightSize(const DrawCmd& c, const Letterbox& lb, int& pw, int& ph) {
     const Drawable& d = *c.d;
@@ -763,26 +795,35 @@ static bool uprightSize(const DrawCmd& c, const Letterbox& lb, int& pw, int& ph)
 
 std::vector<Raster> rasterizeUpright(const std::vector<DrawCmd>& list, Letterbox lb) {
     std::vector<Raster> out;
+    SDL_Rect scene{int(std::floor(lb.offX)), int(std::floor(lb.offY)), int(std::ceil(kSceneW * lb.scale)),
+                   int(std::ceil(kSceneH * lb.scale))};
+    std::vector<SDL_Rect> under;  // boxes of what is drawn before
     for (const DrawCmd& c : list) {
+        SDL_Rect box = c.d->rect.empty() ? SDL_Rect{0, 0, 0, 0} : looseBox(c, lb, scene);
         int pw = 0, ph = 0;
-        if (!uprightSize(c, lb, pw, ph)) continue;
+        bool upright = uprightSize(c, lb, pw, ph);
+        bool overScene = upright && alphaByte(c.alpha * c.d->opacity) == 255 && backdropSize(float(pw), float(ph), scene);
+        for (size_t i = 0; overScene && i < under.size(); ++i) overScene = !overlap(under[i], box);
+        if (!rectEmpty(box)) under.push_back(box);
+        if (!upright) continue;
         bool dup = false;
-        for (auto& r : out) dup = dup || (r.path == c.d->path && r.w == pw && r.h == ph);
+        for (auto& r : out) dup = dup || (r.path == c.d->path && r.w == pw && r.h == ph && r.overScene == overScene);
         if (dup) continue;
         SDL_Surface* s = rasterSvg(c.d->path, pw, ph);
         if (!s) continue;
+        if (overScene) layOnScene(s);
         if (SDL_Surface* conv = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0)) {  // as insert() wants it
             SDL_FreeSurface(s);
             s = conv;
         }
-        out.push_back(Raster{c.d->path, pw, ph, s});
+        out.push_back(Raster{c.d->path, pw, ph, s, overScene});
     }
     return out;
 }
 
 void SdlCanvas::adopt(std::vector<Raster>& rasters) {
     for (Raster& r : rasters) {
-        std::string key = "P|" + std::to_string(r.w) + "x" + std::to_string(r.h) + "|" + r.path;
+        std::string key = (r.overScene ? "F|" : "P|") + std::to_string(r.w) + "x" + std::to_string(r.h) + "|" + r.path;
         if (index_.count(key) || !r.surf) {
             if (r.surf) SDL_FreeSurface(r.surf);
         } else {

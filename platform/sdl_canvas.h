@@ -26,6 +26,7 @@ struct Raster {
     std::string path;
     int w = 0, h = 0;
     SDL_Surface* surf = nullptr;  // owned until given to SdlCanvas::adopt()
+    bool overScene = false;       // laid on the scene colour
 };
 
 // Where the 720x1280 scene sits in an output of w x h pixels: scaled to fit, centred, bars around.
@@ -128,7 +129,7 @@ private:
     void paintOne(const Placed& p);
     bool ensureTarget();
     std::vector<SDL_Rect> changedRegions();
-    Entry* picture(const std::string& path, int pw, int ph);
+    Entry* picture(const std::string& path, int pw, int ph, bool overScene = false);
     Entry* turned(const std::string& path, int pw, int ph, float angle, bool mirrored);
     Entry* text(const std::string& txt, int px, int wrap, uint32_t color, int align);
     Entry* lookup(const std::string& key);
