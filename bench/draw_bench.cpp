@@ -200,55 +200,74 @@ struct Bare {
     }
 };
 
-// Whole-repaint cost of every stage view at 720x1280; the busiest one, as "label view".
-std::pair<std::string, int> busiestView() {
-    static std::pair<std::string, int> found;
-    if (!found.first.empty()) return found;
+using View = std::pair<std::string, int>;
+
+// Whole-repaint cost of every stage view at 720x1280; the three busiest, busiest first, and stage 14's
+// first view (the busiest before the canvas repainted only what changed).
+std::vector<View> busiestViews() {
+    static std::vector<View> found;
+    if (!found.empty()) return found;
     if (const char* v = std::getenv("BC_BENCH_VIEW")) {  // "st14:1": skip the search
         std::string s = v;
         size_t colon = s.find(':');
-        found = {s.substr(0, colon), colon == std::string::npos ? 1 : std::atoi(s.c_str() + colon + 1)};
+        found = {{s.substr(0, colon), colon == std::string::npos ? 1 : std::atoi(s.c_str() + colon + 1)}};
         return found;
     }
-    Rig g;
-    Target t(720, 1280);
-    SdlCanvas canvas(t.ren);
-    double worst = -1;
-    for (const std::string& label : stageLabels()) {
-        if (!g.enterStage(label)) continue;
-        for (int view = 1; view <= 3; ++view) {
-            if (view > 1 && !g.nextView()) break;
-            std::vector<double> ms;
-            for (int i = 0; i < 50; ++i) gameFrame(*g.world, g.clock, canvas, t.ren);  // a loop's rasters made
-            for (int i = 0; i < 30; ++i) ms.push_back(gameFrame(*g.world, g.clock, canvas, t.ren));
-            double m = median(ms);
-            std::fprintf(stderr, "frame: %-4s view %d  %.3f ms\n", label.c_str(), view, m);
-            if (m > worst) worst = m, found = {label, view};
+    std::vector<std::pair<double, View>> all;
+    {
+        Rig g;
+        Target t(720, 1280);
+        SdlCanvas canvas(t.ren);
+        for (const std::string& label : stageLabels()) {
+            if (!g.enterStage(label)) continue;
+            for (int view = 1; view <= 3; ++view) {
+                if (view > 1 && !g.nextView()) break;
+                std::vector<double> ms;
+                for (int i = 0; i < 50; ++i) gameFrame(*g.world, g.clock, canvas, t.ren);  // a loop's rasters made
+                for (int i = 0; i < 30; ++i) ms.push_back(gameFrame(*g.world, g.clock, canvas, t.ren));
+                all.push_back({median(ms), {label, view}});
+            }
         }
     }
-    std::fprintf(stderr, "frame: busiest view is %s view %d\n", found.first.c_str(), found.second);
+    std::sort(all.begin(), all.end(), [](auto& a, auto& b) { return a.first > b.first; });
+    for (size_t i = 0; i < all.size() && i < 3; ++i) {
+        std::fprintf(stderr, "frame: %s view %d  %.3f ms\n", all[i].second.first.c_str(), all[i].second.second,
+                     all[i].first);
+        found.push_back(all[i].second);
+    }
+    if (std::find(found.begin(), found.end(), View{"st14", 1}) == found.end()) found.push_back({"st14", 1});  // the old worst
     return found;
 }
 
+// Each of the busiest views against the bare loop, frames interleaved; the worst ratio counts.
 void BM_Frame(benchmark::State& state, int w, int h) {
-    auto [label, view] = busiestView();
-    Rig g;
-    g.enterStage(label);
-    for (int v = 1; v < view; ++v) g.nextView();
-    Target t(w, h);
-    SdlCanvas canvas(t.ren);
-    Bare bare(w, h);
-    for (int i = 0; i < 10; ++i) gameFrame(*g.world, g.clock, canvas, t.ren), bare.frame();  // warm caches
-    std::vector<double> game, base;
     for (auto _ : state) {
-        game.push_back(gameFrame(*g.world, g.clock, canvas, t.ren));
-        base.push_back(bare.frame());
+        double worst = -1;
+        for (const View& v : busiestViews()) {
+            Rig g;
+            g.enterStage(v.first);
+            for (int i = 1; i < v.second; ++i) g.nextView();
+            Target t(w, h);
+            SdlCanvas canvas(t.ren);
+            Bare bare(w, h);
+            for (int i = 0; i < 50; ++i) gameFrame(*g.world, g.clock, canvas, t.ren), bare.frame();  // warm caches
+            std::vector<double> game, base;
+            for (int i = 0; i < 400; ++i) {
+                game.push_back(gameFrame(*g.world, g.clock, canvas, t.ren));
+                base.push_back(bare.frame());
+            }
+            double gm = median(game), bm = median(base), ratio = bm > 0 ? gm / bm : 0;
+            std::fprintf(stderr, "frame %dx%d: %s view %d  game %.3f ms  bare %.3f ms  game/bare %.2f\n", w, h,
+                         v.first.c_str(), v.second, gm, bm, ratio);
+            if (ratio > worst) {
+                worst = ratio;
+                state.counters["game_ms"] = gm;
+                state.counters["bare_ms"] = bm;
+                state.counters["game/bare"] = ratio;
+                state.SetLabel(v.first + " view " + std::to_string(v.second));
+            }
+        }
     }
-    double gm = median(game), bm = median(base);
-    state.counters["game_ms"] = gm;
-    state.counters["bare_ms"] = bm;
-    state.counters["game/bare"] = bm > 0 ? gm / bm : 0;
-    state.SetLabel(label + " view " + std::to_string(view));
 }
 
 // Repaints and repainted pixels over 300 ticks of a screen at rest, at 450x800.
@@ -467,8 +486,8 @@ void BM_Window(benchmark::State& state) {
 
 struct Registrar {
     Registrar() {
-        benchmark::RegisterBenchmark("frame/720x1280", BM_Frame, 720, 1280)->Iterations(400)->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark("frame/450x800", BM_Frame, 450, 800)->Iterations(400)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("frame/720x1280", BM_Frame, 720, 1280)->Iterations(1)->Unit(benchmark::kSecond);
+        benchmark::RegisterBenchmark("frame/450x800", BM_Frame, 450, 800)->Iterations(1)->Unit(benchmark::kSecond);
         for (const char* s : {"home", "select", "album"})
             benchmark::RegisterBenchmark((std::string("idle/") + s).c_str(), BM_IdleShell, std::string(s))
                 ->Iterations(1)->Unit(benchmark::kMillisecond);
