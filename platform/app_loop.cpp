@@ -190,6 +190,17 @@ SDL_Renderer* makeRenderer(SDL_Window* win) {
     return ren;
 }
 
+#if !defined(__EMSCRIPTEN__)
+// Rasters made on another thread while the window opens; those nobody took are freed.
+struct EarlyRasters {
+    std::future<std::vector<Raster>> job;
+    std::vector<Raster> take() { return job.valid() ? job.get() : std::vector<Raster>{}; }
+    ~EarlyRasters() {
+        for (Raster& r : take()) SDL_FreeSurface(r.surf);
+    }
+};
+#endif
+
 } // namespace
 
 int runWindow(World& world, SdlAudio* audio, const WindowOptions& opt) {
@@ -200,19 +211,8 @@ int runWindow(World& world, SdlAudio* audio, const WindowOptions& opt) {
     // Opening the window is mostly waiting on the display: the first frame's pictures are
     // rasterized meanwhile (at the size the window asks for; another size rasterizes again).
     world.buildDisplayList();
-    std::future<std::vector<Raster>> firstRasters =
-        std::async(std::launch::async, rasterizeUpright, std::cref(world.displayList()), Letterbox::fit(opt.width, opt.height));
-    auto takeRasters = [&firstRasters] {
-        std::vector<Raster> r;
-        if (firstRasters.valid()) r = firstRasters.get();
-        return r;
-    };
-    struct Drop {  // rasters nobody took
-        std::function<std::vector<Raster>()> take;
-        ~Drop() {
-            for (Raster& r : take()) SDL_FreeSurface(r.surf);
-        }
-    } dropRasters{takeRasters};
+    EarlyRasters early{std::async(std::launch::async, rasterizeUpright, std::cref(world.displayList()),
+                                  Letterbox::fit(opt.width, opt.height))};
 #endif
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::fprintf(stderr, "boxcats: no video: %s\n", SDL_GetError());
@@ -238,8 +238,8 @@ int runWindow(World& world, SdlAudio* audio, const WindowOptions& opt) {
     {
         SdlCanvas canvas(ren);
 #if !defined(__EMSCRIPTEN__)
-        std::vector<Raster> early = takeRasters();
-        canvas.adopt(early);
+        std::vector<Raster> first = early.take();
+        canvas.adopt(first);
 #endif
         InputRouter input;
         auto refreshView = [&] {
