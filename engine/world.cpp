@@ -43,7 +43,9 @@ void World::tick() {
     if (!root_) return;
     ClipPtr keepRoot = root_;
     std::vector<ClipPtr> order;
+    order.reserve(orderHint_);
     preorder(root_, order);
+    orderHint_ = order.size() + 16;
     for (auto& c : order) {
         if (c->discarded() || !c->isPlaying() || c->bornTick >= ticks_ || !c->inTree()) continue;
         if (c->totalFrames() <= 1) continue;
@@ -349,8 +351,12 @@ void World::collect(const Clip* c, const Affine& pm, float pa) {
     float a = pa * c->alpha;
     if (a <= 0.001f) return;
     Affine m = pm * c->localTransform();
+    static const Rect scene{0, 0, kSceneW, kSceneH};
     for (auto& d : c->drawables()) {
         if (d.kind == Drawable::HitArea || !d.onFrame(c->currentFrame())) continue;
+        // Off the scene it shows nothing, and its changes (a loop in another view) are no change.
+        // Text may spill out of its box, so it always counts.
+        if (d.kind != Drawable::Text && !m.mapRect(d.rect).overlaps(scene)) continue;
         list_.push_back({&d, c, m, a, d.kind == Drawable::Text ? d.text : std::string()});
     }
     for (auto& k : c->children()) collect(k.get(), m, a);
