@@ -139,15 +139,15 @@ struct Target {
     }
 };
 
-// One whole repaint of what the world shows, as a frame of the game costs: tick, display list, draw, present.
-double gameFrame(World& world, ManualClock& clock, SdlCanvas& canvas, SDL_Renderer* ren) {
+// A frame of the game: tick, display list, draw, present. `whole`: everything repainted, as if
+// all of it had changed; otherwise only what changed, as the game draws.
+double gameFrame(World& world, ManualClock& clock, SdlCanvas& canvas, SDL_Renderer* ren, bool whole = true) {
     auto t0 = Steady::now();
     clock.now += 33;
     world.tick();
-    world.buildDisplayList();
-    canvas.invalidate();
-    canvas.draw(world);
-    SDL_RenderPresent(ren);
+    bool changed = world.buildDisplayList();
+    if (whole) canvas.invalidate();
+    if ((whole || changed || canvas.wantsRedraw()) && canvas.draw(world)) SDL_RenderPresent(ren);
     return msSince(t0);
 }
 
@@ -256,14 +256,21 @@ void BM_Frame(benchmark::State& state, int w, int h) {
                 game.push_back(gameFrame(*g.world, g.clock, canvas, t.ren));
                 base.push_back(bare.frame());
             }
+            std::vector<double> partial;
+            for (int i = 0; i < 400; ++i) partial.push_back(gameFrame(*g.world, g.clock, canvas, t.ren, false));
             double gm = median(game), bm = median(base), ratio = bm > 0 ? gm / bm : 0;
-            std::fprintf(stderr, "frame %dx%d: %s view %d  game %.3f ms  bare %.3f ms  game/bare %.2f\n", w, h,
-                         v.first.c_str(), v.second, gm, bm, ratio);
+            double pm = 0;
+            for (double ms : partial) pm += ms / double(partial.size());
+            std::fprintf(stderr,
+                         "frame %dx%d: %s view %d  game %.3f ms  bare %.3f ms  game/bare %.2f  (only what changed: "
+                         "%.3f ms a frame on average)\n",
+                         w, h, v.first.c_str(), v.second, gm, bm, ratio, pm);
             if (ratio > worst) {
                 worst = ratio;
                 state.counters["game_ms"] = gm;
                 state.counters["bare_ms"] = bm;
                 state.counters["game/bare"] = ratio;
+                state.counters["partial_ms"] = pm;
                 state.SetLabel(v.first + " view " + std::to_string(v.second));
             }
         }
