@@ -90,6 +90,29 @@ void opacity(SDL_Surface* s, bool& all, bool& inside) {
     inside = core;
 }
 
+// The smallest box holding every texel that is not fully transparent (32-bit surface).
+SDL_Rect inkBox(SDL_Surface* s) {
+    SDL_Rect full{0, 0, s->w, s->h};
+    if (s->format->BytesPerPixel != 4 || !s->format->Amask) return full;
+    const Uint32 am = s->format->Amask;
+    int x0 = s->w, x1 = -1, y0 = s->h, y1 = -1;
+    if (SDL_MUSTLOCK(s)) SDL_LockSurface(s);
+    for (int y = 0; y < s->h; ++y) {
+        const Uint32* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+        int l = 0, r = s->w - 1;
+        while (l < s->w && !(row[l] & am)) ++l;
+        if (l == s->w) continue;
+        while (r > l && !(row[r] & am)) --r;
+        x0 = std::min(x0, l);
+        x1 = std::max(x1, r);
+        y0 = std::min(y0, y);
+        y1 = y;
+    }
+    if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+    if (x1 < 0) return SDL_Rect{0, 0, 0, 0};
+    return SDL_Rect{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+}
+
 // SVG rasterized to exactly pw x ph pixels (RGBA32). nanosvg keeps the drawing's aspect, so a
 // picture placed in a box of another shape is stretched once here rather than on every draw.
 SDL_Surface* rasterSvg(const std::string& path, int pw, int ph) {
@@ -291,6 +314,7 @@ SdlCanvas::Entry* SdlCanvas::insert(std::string key, SDL_Surface* s) {
     SDL_Texture* t = nullptr;
     int w = 0, h = 0;
     bool all = false, inside = false;
+    SDL_Rect ink{0, 0, 0, 0};
     if (s && s->format->format != SDL_PIXELFORMAT_ARGB8888) {
         // The kept frame's own format: opaque copies are plain row copies, blends take SDL's fast path.
         SDL_Surface* conv = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
@@ -299,6 +323,7 @@ SdlCanvas::Entry* SdlCanvas::insert(std::string key, SDL_Surface* s) {
     }
     if (s) {
         opacity(s, all, inside);
+        ink = all ? SDL_Rect{0, 0, s->w, s->h} : inkBox(s);
         t = SDL_CreateTextureFromSurface(r_, s);
         w = s->w;
         h = s->h;
@@ -322,7 +347,7 @@ SdlCanvas::Entry* SdlCanvas::insert(std::string key, SDL_Surface* s) {
     }
     pixels_ += px;
     // A failed load is cached as an empty entry so it is not retried every frame.
-    lru_.push_front(Entry{key, t, w, h, ++serial_, all, inside && !all, drawSerial_});
+    lru_.push_front(Entry{key, t, w, h, ++serial_, all, inside && !all, ink, drawSerial_});
     Entry* e = &*lru_.begin();
     index_[std::move(key)] = lru_.begin();
     return e;
@@ -415,6 +440,14 @@ SdlCanvas::Entry* SdlCanvas::text(const std::string& txt, int px, int wrap, uint
     return insert(std::move(key), s);
 }
 
+// A blended copy takes only the part of its texture with ink in it; false when there is none.
+bool SdlCanvas::inkOnly(Placed& p, const Entry& e) {
+    if (rectEmpty(e.ink)) return false;
+    p.src = e.ink;
+    p.dst = SDL_Rect{p.dst.x + e.ink.x, p.dst.y + e.ink.y, e.ink.w, e.ink.h};
+    return true;
+}
+
 void SdlCanvas::place(const DrawCmd& c, std::vector<Placed>& out) {
     const Drawable& d = *c.d;
     const Affine& m = c.m;
@@ -502,6 +535,7 @@ void SdlCanvas::place(const DrawCmd& c, std::vector<Placed>& out) {
             p.tex = e->tex;
             p.texId = e->id;
             p.dst = SDL_Rect{int(std::lround(cw.x - e->w / 2.f)), int(std::lround(cw.y - e->h / 2.f)), e->w, e->h};
+            if (!(p.alpha == 255 && (e->opaque || e->opaqueInside)) && !inkOnly(p, *e)) return;
             p.bounds = meet(p.dst, scene_);
             if (p.alpha == 255 && (e->opaque || e->opaqueInside)) {
                 p.opaque = e->opaque ? 2 : 1;
@@ -550,6 +584,7 @@ void SdlCanvas::place(const DrawCmd& c, std::vector<Placed>& out) {
         if (std::fabs(angle) < 0.01f) {
             p.kind = Placed::Copy;
             p.dst = SDL_Rect{int(std::lround(cx - e->w / 2.f)), int(std::lround(cy - e->h / 2.f)), e->w, e->h};
+            if (!inkOnly(p, *e)) return;
             p.bounds = meet(p.dst, scene_);
         } else {
             p.kind = Placed::Turn;
@@ -645,7 +680,7 @@ void SdlCanvas::paintOne(const Placed& p) {
             for (auto& rr : ring) SDL_RenderCopy(r_, p.tex, &rr[0], &rr[1]);
         } else {
             SDL_SetTextureBlendMode(p.tex, SDL_BLENDMODE_BLEND);
-            SDL_RenderCopy(r_, p.tex, nullptr, &p.dst);
+            SDL_RenderCopy(r_, p.tex, &p.src, &p.dst);
         }
         return;
     case Placed::Stretch:

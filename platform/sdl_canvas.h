@@ -98,6 +98,7 @@ private:
         uint64_t id;
         bool opaque;           // every texel fully opaque
         bool opaqueInside;     // all but the outermost ring of texels
+        SDL_Rect ink;          // where texels are not fully transparent
         uint64_t lastUse = 0;  // draw serial
     };
     // One command as it lands on the output.
@@ -108,6 +109,7 @@ private:
         uint8_t opaque = 0;      // Copy: 2 all texels opaque, 1 all but the outer ring
         uint8_t alpha = 255;
         uint32_t color = 0;
+        SDL_Rect src{};          // Copy, blended: the texture's inked part
         SDL_Rect dst{};          // Copy, Stretch, Rect
         SDL_FRect fdst{};        // Turn
         float angle = 0;         // Turn
@@ -125,6 +127,7 @@ private:
     };
 
     void place(const DrawCmd& c, std::vector<Placed>& out);
+    static bool inkOnly(Placed& p, const Entry& e);
     void paint(const SDL_Rect& region);
     void paintOne(const Placed& p);
     bool ensureTarget();
