@@ -65,29 +65,19 @@ SDL_Rect outerRect(float l, float t, float r, float b, int margin) {
     return SDL_Rect{x0, y0, x1 - x0, y1 - y0};
 }
 
-// 32-bit surface: are all texels opaque, and all but the outermost ring?
-void opacity(SDL_Surface* s, bool& all, bool& inside) {
-    all = inside = false;
-    if (!s || s->format->BytesPerPixel != 4 || !s->format->Amask) {
-        all = inside = s && s->format->BytesPerPixel == 4 && !s->format->Amask;
-        return;
-    }
+// 32-bit surface: are all texels opaque?
+bool allOpaque(SDL_Surface* s) {
+    if (!s || s->format->BytesPerPixel != 4) return false;
     const Uint32 am = s->format->Amask;
-    bool edge = true, core = s->w >= 3 && s->h >= 3;
+    if (!am) return true;
+    bool all = true;
     if (SDL_MUSTLOCK(s)) SDL_LockSurface(s);
-    for (int y = 0; y < s->h && (edge || core); ++y) {
+    for (int y = 0; y < s->h && all; ++y) {
         const Uint32* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
-        bool rim = y == 0 || y == s->h - 1;
-        for (int x = 0; x < s->w; ++x) {
-            if ((row[x] & am) == am) continue;
-            if (rim || x == 0 || x == s->w - 1) edge = false;
-            else core = edge = false;
-            if (!edge && !core) break;
-        }
+        for (int x = 0; x < s->w && all; ++x) all = (row[x] & am) == am;
     }
     if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
-    all = edge && core;
-    inside = core;
+    return all;
 }
 
 // The smallest box holding every texel that is not fully transparent (32-bit surface).
@@ -111,6 +101,46 @@ SDL_Rect inkBox(SDL_Surface* s) {
     if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
     if (x1 < 0) return SDL_Rect{0, 0, 0, 0};
     return SDL_Rect{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+}
+
+// A large rectangle of fully opaque texels (32-bit surface), empty when there is none worth having:
+// it is copied, and only the rest blended. Rows are searched from every fourth one.
+SDL_Rect opaqueCore(SDL_Surface* s) {
+    SDL_Rect none{0, 0, 0, 0};
+    if (s->format->BytesPerPixel != 4 || !s->format->Amask || s->w < 24 || s->h < 24) return none;
+    const Uint32 am = s->format->Amask;
+    std::vector<int> runL(size_t(s->h)), runR(size_t(s->h));  // longest opaque run of each row, [l, r)
+    if (SDL_MUSTLOCK(s)) SDL_LockSurface(s);
+    for (int y = 0; y < s->h; ++y) {
+        const Uint32* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+        int bestL = 0, bestR = 0;
+        for (int x = 0; x < s->w;) {
+            if ((row[x] & am) != am) {
+                ++x;
+                continue;
+            }
+            int l = x;
+            while (x < s->w && (row[x] & am) == am) ++x;
+            if (x - l > bestR - bestL) bestL = l, bestR = x;
+        }
+        runL[size_t(y)] = bestL;
+        runR[size_t(y)] = bestR;
+    }
+    if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+    long bestArea = 0;
+    SDL_Rect best = none;
+    for (int i = 0; i < s->h; i += 4) {
+        int L = runL[size_t(i)], R = runR[size_t(i)];
+        for (int j = i; j < s->h; ++j) {
+            L = std::max(L, runL[size_t(j)]);
+            R = std::min(R, runR[size_t(j)]);
+            if (R - L < 16) break;
+            long area = long(R - L) * long(j - i + 1);
+            if (area > bestArea) bestArea = area, best = SDL_Rect{L, i, R - L, j - i + 1};
+        }
+    }
+    // Worth a second copy only when it takes a good part of the picture.
+    return bestArea * 5 >= long(s->w) * long(s->h) ? best : none;
 }
 
 // SVG rasterized to exactly pw x ph pixels (RGBA32). nanosvg keeps the drawing's aspect, so a
@@ -313,8 +343,8 @@ SdlCanvas::Entry* SdlCanvas::lookup(const std::string& key) {
 SdlCanvas::Entry* SdlCanvas::insert(std::string key, SDL_Surface* s) {
     SDL_Texture* t = nullptr;
     int w = 0, h = 0;
-    bool all = false, inside = false;
-    SDL_Rect ink{0, 0, 0, 0};
+    bool all = false;
+    SDL_Rect ink{0, 0, 0, 0}, core{0, 0, 0, 0};
     if (s && s->format->format != SDL_PIXELFORMAT_ARGB8888) {
         // The kept frame's own format: opaque copies are plain row copies, blends take SDL's fast path.
         SDL_Surface* conv = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
@@ -322,8 +352,9 @@ SdlCanvas::Entry* SdlCanvas::insert(std::string key, SDL_Surface* s) {
         s = conv;
     }
     if (s) {
-        opacity(s, all, inside);
+        all = allOpaque(s);
         ink = all ? SDL_Rect{0, 0, s->w, s->h} : inkBox(s);
+        if (!all) core = opaqueCore(s);
         t = SDL_CreateTextureFromSurface(r_, s);
         w = s->w;
         h = s->h;
@@ -347,7 +378,7 @@ SdlCanvas::Entry* SdlCanvas::insert(std::string key, SDL_Surface* s) {
     }
     pixels_ += px;
     // A failed load is cached as an empty entry so it is not retried every frame.
-    lru_.push_front(Entry{key, t, w, h, ++serial_, all, inside && !all, ink, drawSerial_});
+    lru_.push_front(Entry{key, t, w, h, ++serial_, all, ink, core, drawSerial_});
     Entry* e = &*lru_.begin();
     index_[std::move(key)] = lru_.begin();
     return e;
@@ -440,11 +471,19 @@ SdlCanvas::Entry* SdlCanvas::text(const std::string& txt, int px, int wrap, uint
     return insert(std::move(key), s);
 }
 
-// A blended copy takes only the part of its texture with ink in it; false when there is none.
-bool SdlCanvas::inkOnly(Placed& p, const Entry& e) {
+// A copy of `e` at p.dst: what it paints, what it covers. False when it paints nothing.
+bool SdlCanvas::fillCopy(Placed& p, const Entry& e) const {
     if (rectEmpty(e.ink)) return false;
+    auto at = [&p](const SDL_Rect& r) { return SDL_Rect{p.dst.x + r.x, p.dst.y + r.y, r.w, r.h}; };
     p.src = e.ink;
-    p.dst = SDL_Rect{p.dst.x + e.ink.x, p.dst.y + e.ink.y, e.ink.w, e.ink.h};
+    p.bounds = meet(at(e.ink), scene_);
+    if (p.alpha == 255 && e.opaque) {
+        p.opaque = 2;
+        p.cover = p.bounds;
+    } else if (p.alpha == 255 && !rectEmpty(e.core)) {
+        p.core = e.core;
+        p.cover = meet(at(e.core), scene_);
+    }
     return true;
 }
 
@@ -535,13 +574,7 @@ void SdlCanvas::place(const DrawCmd& c, std::vector<Placed>& out) {
             p.tex = e->tex;
             p.texId = e->id;
             p.dst = SDL_Rect{int(std::lround(cw.x - e->w / 2.f)), int(std::lround(cw.y - e->h / 2.f)), e->w, e->h};
-            if (!(p.alpha == 255 && (e->opaque || e->opaqueInside)) && !inkOnly(p, *e)) return;
-            p.bounds = meet(p.dst, scene_);
-            if (p.alpha == 255 && (e->opaque || e->opaqueInside)) {
-                p.opaque = e->opaque ? 2 : 1;
-                SDL_Rect in = e->opaque ? p.dst : SDL_Rect{p.dst.x + 1, p.dst.y + 1, p.dst.w - 2, p.dst.h - 2};
-                p.cover = meet(in, scene_);
-            }
+            if (!fillCopy(p, *e)) return;
         } else {
             Entry* e = picture(d.path, pixelBucket(W), pixelBucket(H));
             if (!e->tex) return;
@@ -584,8 +617,7 @@ void SdlCanvas::place(const DrawCmd& c, std::vector<Placed>& out) {
         if (std::fabs(angle) < 0.01f) {
             p.kind = Placed::Copy;
             p.dst = SDL_Rect{int(std::lround(cx - e->w / 2.f)), int(std::lround(cy - e->h / 2.f)), e->w, e->h};
-            if (!inkOnly(p, *e)) return;
-            p.bounds = meet(p.dst, scene_);
+            if (!fillCopy(p, *e)) return;
         } else {
             p.kind = Placed::Turn;
             p.fdst = SDL_FRect{cx - e->w / 2.f, cy - e->h / 2.f, float(e->w), float(e->h)};
@@ -666,21 +698,27 @@ void SdlCanvas::paintOne(const Placed& p) {
         if (p.opaque == 2) {
             SDL_SetTextureBlendMode(p.tex, SDL_BLENDMODE_NONE);
             SDL_RenderCopy(r_, p.tex, nullptr, &p.dst);
-        } else if (p.opaque == 1) {
-            // The opaque inside is copied, only the soft outer ring is blended.
-            const int w = p.dst.w, h = p.dst.h, x = p.dst.x, y = p.dst.y;
-            SDL_Rect inS{1, 1, w - 2, h - 2}, inD{x + 1, y + 1, w - 2, h - 2};
+        } else if (!rectEmpty(p.core)) {
+            // The opaque core is copied; only the inked rest around it is blended.
+            const SDL_Rect& i = p.src;
+            const SDL_Rect& c = p.core;
+            SDL_Rect at{p.dst.x + c.x, p.dst.y + c.y, c.w, c.h};
             SDL_SetTextureBlendMode(p.tex, SDL_BLENDMODE_NONE);
-            SDL_RenderCopy(r_, p.tex, &inS, &inD);
+            SDL_RenderCopy(r_, p.tex, &c, &at);
             SDL_SetTextureBlendMode(p.tex, SDL_BLENDMODE_BLEND);
-            SDL_Rect ring[4][2] = {{{0, 0, w, 1}, {x, y, w, 1}},
-                                   {{0, h - 1, w, 1}, {x, y + h - 1, w, 1}},
-                                   {{0, 1, 1, h - 2}, {x, y + 1, 1, h - 2}},
-                                   {{w - 1, 1, 1, h - 2}, {x + w - 1, y + 1, 1, h - 2}}};
-            for (auto& rr : ring) SDL_RenderCopy(r_, p.tex, &rr[0], &rr[1]);
+            SDL_Rect rest[4] = {{i.x, i.y, i.w, c.y - i.y},
+                                {i.x, c.y + c.h, i.w, i.y + i.h - c.y - c.h},
+                                {i.x, c.y, c.x - i.x, c.h},
+                                {c.x + c.w, c.y, i.x + i.w - c.x - c.w, c.h}};
+            for (const SDL_Rect& r : rest) {
+                if (rectEmpty(r)) continue;
+                SDL_Rect to{p.dst.x + r.x, p.dst.y + r.y, r.w, r.h};
+                SDL_RenderCopy(r_, p.tex, &r, &to);
+            }
         } else {
+            SDL_Rect to{p.dst.x + p.src.x, p.dst.y + p.src.y, p.src.w, p.src.h};
             SDL_SetTextureBlendMode(p.tex, SDL_BLENDMODE_BLEND);
-            SDL_RenderCopy(r_, p.tex, &p.src, &p.dst);
+            SDL_RenderCopy(r_, p.tex, &p.src, &to);
         }
         return;
     case Placed::Stretch:

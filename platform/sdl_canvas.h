@@ -97,8 +97,8 @@ private:
         int w, h;
         uint64_t id;
         bool opaque;           // every texel fully opaque
-        bool opaqueInside;     // all but the outermost ring of texels
         SDL_Rect ink;          // where texels are not fully transparent
+        SDL_Rect core;         // a large rectangle of opaque texels, or empty
         uint64_t lastUse = 0;  // draw serial
     };
     // One command as it lands on the output.
@@ -106,11 +106,12 @@ private:
         enum Kind : uint8_t { Copy, Stretch, Turn, Rect, Quad } kind = Copy;
         SDL_Texture* tex = nullptr;
         uint64_t texId = 0;
-        uint8_t opaque = 0;      // Copy: 2 all texels opaque, 1 all but the outer ring
+        uint8_t opaque = 0;      // Copy: 2 when every texel is opaque
         uint8_t alpha = 255;
         uint32_t color = 0;
-        SDL_Rect src{};          // Copy, blended: the texture's inked part
-        SDL_Rect dst{};          // Copy, Stretch, Rect
+        SDL_Rect src{};          // Copy: the texture's inked part
+        SDL_Rect core{};         // Copy: its opaque core (copied, not blended), or empty
+        SDL_Rect dst{};          // Copy (the whole texture), Stretch, Rect
         SDL_FRect fdst{};        // Turn
         float angle = 0;         // Turn
         int flip = 0;            // Turn
@@ -127,7 +128,7 @@ private:
     };
 
     void place(const DrawCmd& c, std::vector<Placed>& out);
-    static bool inkOnly(Placed& p, const Entry& e);
+    bool fillCopy(Placed& p, const Entry& e) const;
     void paint(const SDL_Rect& region);
     void paintOne(const Placed& p);
     bool ensureTarget();
