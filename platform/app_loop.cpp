@@ -1,7 +1,8 @@
 #include "platform/app_loop.h"
 
 #include <SDL.h>
-#if !defined(__EMSCRIPTEN__)
+#if defined(__linux__) && !defined(__ANDROID__) && !defined(__EMSCRIPTEN__)
+#define BC_LINUX_DESKTOP 1
 #include <SDL_opengl.h>
 #endif
 
@@ -145,7 +146,7 @@ namespace {
 // An OpenGL renderer that is a CPU rasterizer underneath (Mesa's llvmpipe, as on a machine with no
 // GPU or under Xvfb) spends several times what SDL's own software drawing does on a 2D frame.
 bool glOnCpu(SDL_Renderer* r) {
-#if defined(__EMSCRIPTEN__)
+#if !defined(BC_LINUX_DESKTOP)
     (void)r;
     return false;
 #else
@@ -164,7 +165,7 @@ bool glOnCpu(SDL_Renderer* r) {
 // A Linux desktop without a GPU device node: any OpenGL here would be drawn by the CPU, and only
 // trying it loads a driver that keeps some 20 MB.
 bool noGpuDevice() {
-#if defined(__linux__) && !defined(__ANDROID__) && !defined(__EMSCRIPTEN__)
+#if defined(BC_LINUX_DESKTOP)
     const char* video = SDL_GetCurrentVideoDriver();
     if (!video || (std::strcmp(video, "x11") != 0 && std::strcmp(video, "wayland") != 0)) return false;
     std::error_code ec;
