@@ -43,7 +43,9 @@ void World::tick() {
     if (!root_) return;
     ClipPtr keepRoot = root_;
     std::vector<ClipPtr> order;
+    order.reserve(orderHint_);
     preorder(root_, order);
+    orderHint_ = order.size() + 16;
     for (auto& c : order) {
         if (c->discarded() || !c->isPlaying() || c->bornTick >= ticks_ || !c->inTree()) continue;
         if (c->totalFrames() <= 1) continue;
@@ -386,11 +388,15 @@ void World::collect(const Clip* c, const Affine& pm, float pa) {
     bool pressed = c->pressed();
     // pressed, the clip sinks, except for a pressed picture, which is drawn sunk already
     Affine sunk = pressed ? m * c->pressTransform() : m;
+    static const Rect scene{0, 0, kSceneW, kSceneH};
     for (auto& d : c->drawables()) {
         if (d.kind == Drawable::HitArea || !d.onFrame(c->currentFrame())) continue;
         if (d.press != Drawable::Press::Always && (d.press == Drawable::Press::Pressed) != pressed) continue;
-        list_.push_back({&d, c, d.press == Drawable::Press::Pressed ? m : sunk, a,
-                         d.kind == Drawable::Text ? d.text : std::string()});
+        const Affine& at = d.press == Drawable::Press::Pressed ? m : sunk;
+        // Off the scene it shows nothing, and its changes (a loop in another view) are no change.
+        // Text may spill out of its box, so it always counts.
+        if (d.kind != Drawable::Text && !at.mapRect(d.rect).overlaps(scene)) continue;
+        list_.push_back({&d, c, at, a, d.kind == Drawable::Text ? d.text : std::string()});
     }
     for (auto& k : c->children()) collect(k.get(), sunk, a);
 }

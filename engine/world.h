@@ -142,6 +142,7 @@ private:
     bool quit_ = false;
     std::vector<DrawCmd> list_, prev_;
     bool listValid_ = false;
+    size_t orderHint_ = 64;  // clips in the tree at the last tick
     friend class Clip;
 };
 

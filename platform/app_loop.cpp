@@ -1,9 +1,18 @@
 #include "platform/app_loop.h"
 
 #include <SDL.h>
+#if defined(__linux__) && !defined(__ANDROID__) && !defined(__EMSCRIPTEN__)
+#define BC_LINUX_DESKTOP 1
+#include <SDL_opengl.h>
+#endif
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
+#if !defined(__EMSCRIPTEN__)
+#include <future>
+#endif
 
 #include "engine/world.h"
 #include "platform/sdl_audio.h"
@@ -136,6 +145,69 @@ unsigned InputRouter::handle(World& w, const SDL_Event& e) {
     return None;
 }
 
+namespace {
+
+// An OpenGL renderer that is a CPU rasterizer underneath (Mesa's llvmpipe, as on a machine with no
+// GPU or under Xvfb) spends several times what SDL's own software drawing does on a 2D frame.
+bool glOnCpu(SDL_Renderer* r) {
+#if !defined(BC_LINUX_DESKTOP)
+    (void)r;
+    return false;
+#else
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(r, &info) != 0 || !info.name || std::strncmp(info.name, "opengl", 6) != 0) return false;
+    using GetString = const GLubyte*(APIENTRY*)(GLenum);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const char* name = getString ? reinterpret_cast<const char*>(getString(GL_RENDERER)) : nullptr;
+    if (!name) return false;
+    for (const char* soft : {"llvmpipe", "softpipe", "Software Rasterizer", "SWR"})
+        if (std::strstr(name, soft)) return true;
+    return false;
+#endif
+}
+
+// A Linux desktop without a GPU device node: any OpenGL here would be drawn by the CPU, and only
+// trying it loads a driver that keeps some 20 MB.
+bool noGpuDevice() {
+#if defined(BC_LINUX_DESKTOP)
+    const char* video = SDL_GetCurrentVideoDriver();
+    if (!video || (std::strcmp(video, "x11") != 0 && std::strcmp(video, "wayland") != 0)) return false;
+    std::error_code ec;
+    for (const char* dev : {"/dev/dri", "/dev/nvidiactl"})
+        if (std::filesystem::exists(dev, ec)) return false;
+    return true;
+#else
+    return false;
+#endif
+}
+
+SDL_Renderer* makeRenderer(SDL_Window* win) {
+    SDL_Renderer* ren = nullptr;
+    if (noGpuDevice()) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    else ren = SDL_CreateRenderer(win, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (ren && glOnCpu(ren)) {
+        SDL_DestroyRenderer(ren);
+        ren = nullptr;
+        // SDL would otherwise show the software frame through that same GL.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
+    if (!ren) ren = SDL_CreateRenderer(win, -1, SDL_RENDERER_SOFTWARE);
+    return ren;
+}
+
+#if !defined(__EMSCRIPTEN__)
+// Rasters made on another thread while the window opens; those nobody took are freed.
+struct EarlyRasters {
+    std::future<std::vector<Raster>> job;
+    std::vector<Raster> take() { return job.valid() ? job.get() : std::vector<Raster>{}; }
+    ~EarlyRasters() {
+        for (Raster& r : take()) SDL_FreeSurface(r.surf);
+    }
+};
+#endif
+
+} // namespace
+
 std::unique_ptr<WindowLoop> WindowLoop::open(World& world, SdlAudio* audio, const WindowOptions& opt) {
     std::unique_ptr<WindowLoop> loop(new WindowLoop(world, audio, opt));
     if (!loop->canvas_) return nullptr;
@@ -147,6 +219,13 @@ WindowLoop::WindowLoop(World& world, SdlAudio* audio, const WindowOptions& opt)
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait PortraitUpsideDown");
+#if !defined(__EMSCRIPTEN__)
+    // Opening the window is mostly waiting on the display: the first frame's pictures are
+    // rasterized meanwhile (at the size the window asks for; another size rasterizes again).
+    world.buildDisplayList();
+    EarlyRasters early{std::async(std::launch::async, rasterizeUpright, std::cref(world.displayList()),
+                                  Letterbox::fit(opt.width, opt.height))};
+#endif
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::fprintf(stderr, "boxcats: no video: %s\n", SDL_GetError());
         return;
@@ -158,13 +237,16 @@ WindowLoop::WindowLoop(World& world, SdlAudio* audio, const WindowOptions& opt)
         return;
     }
     SDL_SetWindowMinimumSize(win_, 180, 320);
-    ren_ = SDL_CreateRenderer(win_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!ren_) ren_ = SDL_CreateRenderer(win_, -1, SDL_RENDERER_SOFTWARE);
+    ren_ = makeRenderer(win_);
     if (!ren_) {
         std::fprintf(stderr, "boxcats: no renderer: %s\n", SDL_GetError());
         return;
     }
     canvas_ = std::make_unique<SdlCanvas>(ren_);
+#if !defined(__EMSCRIPTEN__)
+    std::vector<Raster> first = early.take();
+    canvas_->adopt(first);
+#endif
     refreshView();
     freq_ = double(SDL_GetPerformanceFrequency());
     last_ = SDL_GetPerformanceCounter();
@@ -223,19 +305,25 @@ bool WindowLoop::step() {
     if (world_.quitRequested()) return false;
 
     bool hidden = SDL_GetWindowFlags(win_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN);
-    if (!hidden && (world_.buildDisplayList() || dirty_)) {
+    bool changed = world_.buildDisplayList();
+    if (!hidden && (changed || dirty_ || canvas_->wantsRedraw())) {
+        if (dirty_) canvas_->invalidate();
         uint64_t t0 = SDL_GetPerformanceCounter();
-        canvas_->draw(world_);
-        SDL_RenderPresent(ren_);
+        // The canvas repaints only what changed and says when the output is already right.
+        if (canvas_->draw(world_)) {
+            SDL_RenderPresent(ren_);
+            if (opt_.onPresent) opt_.onPresent();
+            if (opt_.onDraw) opt_.onDraw(double(SDL_GetPerformanceCounter() - t0) * 1000 / freq_);
+        }
         dirty_ = false;
-        if (opt_.onDraw) opt_.onDraw(double(SDL_GetPerformanceCounter() - t0) * 1000 / freq_);
     }
     return true;
 }
 
 int WindowLoop::msToNextTick() const {
+    // Sleep until the next tick is due (input wakes us sooner); never spin.
     double wait = 1.0 / World::kTickRate - acc_ - double(SDL_GetPerformanceCounter() - last_) / freq_;
-    return int(wait * 1000);
+    return int(std::ceil(wait * 1000));
 }
 
 int runWindow(World& world, SdlAudio* audio, const WindowOptions& opt) {

@@ -24,6 +24,7 @@ struct WindowOptions {
     int maxTicks = 0;               // stop after this many ticks; 0 runs until the world asks to quit
     std::function<void()> onTick;   // after every world tick, on the game thread
     std::function<void(double ms)> onDraw;  // after every presented frame, with what drawing it cost
+    std::function<void()> onPresent;        // after every present (start-up measurement)
 };
 
 // Turns SDL events into World input. The mouse is touch point 0 (the primary pointer); fingers

@@ -504,8 +504,13 @@ TEST_F(PlatformFixture, PictureCacheReusesSizesAndStaysWithinItsBound) {
             canvas.draw(world);
         };
         frame(1.0f);
-        frame(1.02f);  // a small tween step keeps the same raster
-        EXPECT_EQ(canvas.cachedTextures(), 1u);
+        frame(1.05f);  // tween steps share a raster of the size ladder
+        frame(1.07f);
+        EXPECT_EQ(canvas.cachedTextures(), 2u);
+        EXPECT_TRUE(canvas.wantsRedraw());
+        frame(1.07f);  // held still: its exact raster
+        EXPECT_EQ(canvas.cachedTextures(), 3u);
+        EXPECT_FALSE(canvas.wantsRedraw());
         for (int i = 0; i < 40; ++i) frame(0.5f + i * 0.15f);
         EXPECT_LE(canvas.cachedTextures(), 8u);
     }

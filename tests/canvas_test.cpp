@@ -1,0 +1,281 @@
+// The canvas repaints only what changed; what it shows must be what a whole repaint shows.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <sstream>
+#include <unistd.h>
+
+#include "album/register.h"
+#include "engine/world.h"
+#include "platform/play_runner.h"
+#include "platform/sdl_canvas.h"
+#include "services/game_thread.h"
+#include "services/settings.h"
+#include "services/test_services.h"
+#include "shell/app_root.h"
+#include "shell/save_store.h"
+#include "stage/register.h"
+#include "stages/register.h"
+
+using namespace bc;
+
+namespace {
+
+// A software renderer on a surface of its own, with a canvas.
+struct Output {
+    SDL_Surface* surf = nullptr;
+    SDL_Renderer* ren = nullptr;
+    std::unique_ptr<SdlCanvas> canvas;
+    Output(int w, int h, bool partial, bool frameTexture = false) {
+        surf = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+        ren = SDL_CreateSoftwareRenderer(surf);
+        canvas = std::make_unique<SdlCanvas>(ren);
+        canvas->setPartialRedraw(partial);
+        canvas->setFrameTexture(frameTexture);
+    }
+    ~Output() {
+        canvas.reset();
+        SDL_DestroyRenderer(ren);
+        SDL_FreeSurface(surf);
+    }
+    bool draw(const World& w) {
+        bool drew = canvas->draw(w);
+        SDL_RenderFlush(ren);
+        return drew;
+    }
+};
+
+// First pixel (x, y) where the two outputs differ in colour, or {-1, -1}.
+std::pair<int, int> firstDifference(const Output& a, const Output& b) {
+    for (int y = 0; y < a.surf->h; ++y) {
+        auto* pa = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(a.surf->pixels) + y * a.surf->pitch);
+        auto* pb = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(b.surf->pixels) + y * b.surf->pitch);
+        const Uint32 rgbMask = a.surf->format->Rmask | a.surf->format->Gmask | a.surf->format->Bmask;
+        for (int x = 0; x < a.surf->w; ++x)
+            if ((pa[x] ^ pb[x]) & rgbMask) return {x, y};
+    }
+    return {-1, -1};
+}
+
+// Draws the world on both outputs, as the window loop does: again while the canvas asks to
+// settle stretched pictures. Returns the pixels the partial canvas repainted.
+size_t drawBoth(const World& world, Output& partial, Output& whole, const std::string& when) {
+    size_t pixels = 0;
+    for (int pass = 0; pass < 3; ++pass) {
+        partial.draw(world);
+        whole.draw(world);
+        pixels += partial.canvas->lastDrawnPixels();
+        auto [x, y] = firstDifference(partial, whole);
+        EXPECT_EQ(x, -1) << when << " pass " << pass << ": partial repaint differs at " << x << "," << y;
+        if (x != -1) return pixels;
+        if (!partial.canvas->wantsRedraw()) break;
+    }
+    return pixels;
+}
+
+// A busy little scene: an opaque backdrop, a translucent panel, pictures that slide, grow, turn,
+// fade, appear and disappear, a caption and a turned fill.
+struct Busy : Clip {
+    Clip *slider, *grower, *breather, *spinner, *blinker, *leaner = nullptr, *fader;
+    Busy() : Clip("Busy", 1) {
+        picture("assets/shell/home_bg.svg", {0, 0, 720, 1280});
+        fill(0x8ecae6, 0.5f, {0, 0, 720, 200});
+        auto mk = [this](const char* path, Rect r, float x, float y) {
+            auto c = make<Clip>("Pic", 1);
+            c->picture(path, r);
+            c->setPos(x, y);
+            return addChild(c);
+        };
+        slider = mk("assets/test/star.svg", {-50, -50, 100, 100}, 100, 300);
+        grower = mk("assets/test/rounded_box.svg", {-90, -70, 180, 140}, 500, 500);
+        breather = mk("assets/shell/home_cat.svg", {-210, -300, 420, 360}, 420, 760);
+        spinner = mk("assets/test/star.svg", {-70, -70, 140, 140}, 200, 800);
+        blinker = mk("assets/items/item15.svg", {-50, -50, 100, 100}, 600, 1000);
+        addLeaner();
+        fader = mk("assets/test/rounded_box.svg", {-120, -60, 240, 120}, 360, 120);
+        auto tilt = make<Clip>("Tilt", 1);
+        tilt->fill(0xe76f51, 0.8f, {-40, -20, 80, 40});
+        tilt->setPos(620, 700);
+        tilt->rotation = 30;
+        addChild(tilt);
+        text("cap", "Box Cats", {60, 40, 600, 120}, TextStyle{72, 0x4a3428, 0});
+    }
+    // Turned and mirrored: drawn from a raster turned once.
+    void addLeaner() {
+        auto c = make<Clip>("Leaner", 1);
+        c->picture("assets/items/item17.svg", {-55, -45, 110, 90});
+        c->setPos(380, 1150);
+        c->rotation = 12;
+        c->scaleX = -1;
+        leaner = addChild(c);
+    }
+    // Frame i of a scripted sequence.
+    void step(int i) {
+        slider->x = 100 + 7.3f * float(i % 40);
+        slider->y = 300 + 3.1f * float(i % 17);
+        if (i % 12 < 6) grower->setScale(1 + 0.04f * float(i % 12));  // grows, then holds still
+        breather->setScale(1 + 0.002f * float(i % 20));  // a pixel at a time, as a breath
+        breather->y = 760 - 0.3f * float(i % 20);
+        if (i % 10 < 4) spinner->rotation = 9.f * float(i);             // turns, then holds its angle
+        blinker->visible = i % 7 < 4;
+        fader->alpha = 0.25f + 0.05f * float(i % 15);
+        if (i % 9 == 4 && leaner) {
+            leaner->removeFromParent();
+            leaner = nullptr;
+        }
+        if (i % 9 == 8 && !leaner) addLeaner();
+    }
+};
+
+class CanvasTest : public ::testing::Test {
+protected:
+    ManualClock clock;
+    NullAudio audio;
+    World world{clock, audio};
+};
+
+TEST_F(CanvasTest, PartialRepaintEqualsWholeRepaintFrameByFrame) {
+    struct Case {
+        int w, h;
+        bool frameTexture;  // kept in a target texture, or in the output surface itself
+    };
+    for (Case sz : {Case{450, 800, false}, Case{720, 1280, false}, Case{500, 700, false}, Case{450, 800, true}}) {
+        auto root = make<Busy>();
+        world.setRoot(root);
+        Output partial(sz.w, sz.h, true, sz.frameTexture), whole(sz.w, sz.h, false, sz.frameTexture);
+        std::string at = std::to_string(sz.w) + "x" + std::to_string(sz.h) + (sz.frameTexture ? " texture" : "");
+        world.buildDisplayList();
+        drawBoth(world, partial, whole, at + " first frame");
+        for (int i = 1; i < 60 && !HasFailure(); ++i) {
+            root->step(i);
+            if (world.buildDisplayList()) drawBoth(world, partial, whole, at + " frame " + std::to_string(i));
+        }
+        // Held still, nothing is repainted.
+        world.buildDisplayList();
+        EXPECT_FALSE(partial.draw(world)) << at;
+        EXPECT_EQ(partial.canvas->lastDrawnPixels(), 0u) << at;
+        world.setRoot(nullptr);
+    }
+}
+
+TEST_F(CanvasTest, OneSmallChangeRepaintsLittleAndSettledPicturesAreExact) {
+    auto root = make<Busy>();
+    world.setRoot(root);
+    Output partial(450, 800, true), whole(450, 800, false);
+    world.buildDisplayList();
+    drawBoth(world, partial, whole, "first");
+    EXPECT_EQ(partial.canvas->lastDrawnPixels(), size_t(450 * 800));
+
+    root->slider->x += 3;  // one picture moves a little
+    world.buildDisplayList();
+    size_t px = drawBoth(world, partial, whole, "slide");
+    EXPECT_GT(px, 0u);
+    EXPECT_LT(px, size_t(450 * 800 / 20));
+    EXPECT_FALSE(partial.canvas->wantsRedraw());  // same size: drawn from its exact raster
+
+    root->grower->setScale(1.05f);  // a size change is stretched from the ladder ...
+    world.buildDisplayList();
+    partial.draw(world);
+    EXPECT_TRUE(partial.canvas->wantsRedraw());
+    partial.draw(world);  // ... and the next draw, the size held, puts the exact raster in
+    EXPECT_FALSE(partial.canvas->wantsRedraw());
+    EXPECT_GT(partial.canvas->lastDrawnPixels(), 0u);
+    EXPECT_FALSE(partial.draw(world));
+    world.setRoot(nullptr);
+}
+
+TEST_F(CanvasTest, CacheBudgetFollowsTheOutputAndForgetsGoneScreens) {
+    Output small(450, 800, true), big(720, 1280, true);
+    EXPECT_LT(small.canvas->pixelBudget(), big.canvas->pixelBudget());
+    EXPECT_LE(big.canvas->pixelBudget(), size_t(720 * 1280 * 8));
+
+    // Screen A, then screen B for a long time: A's pictures leave the cache.
+    auto a = make<Busy>();
+    world.setRoot(a);
+    world.buildDisplayList();
+    small.draw(world);
+    size_t withA = small.canvas->cachedTextures();
+    auto b = make<Clip>("B", 1);
+    auto mover = make<Clip>("M", 1);
+    mover->picture("assets/test/star.svg", {-40, -40, 80, 80});
+    b->addChild(mover);
+    world.setRoot(b);
+    for (int i = 0; i < 200; ++i) {
+        mover->x = 100 + float(i % 50);
+        world.buildDisplayList();
+        small.draw(world);
+    }
+    EXPECT_LT(small.canvas->cachedTextures(), withA);
+    EXPECT_LE(small.canvas->cachedTextures(), 4u);
+    EXPECT_LE(small.canvas->cachedPixels(), small.canvas->pixelBudget());
+    world.setRoot(nullptr);
+}
+
+// The real game along a road (home with its breathing cat, select, album, a stage and its views):
+// after every tick both canvases show the same picture.
+TEST(CanvasGameTest, RealScreensRepaintLikeAWholeRepaint) {
+    std::string dir = std::filesystem::temp_directory_path() / ("bc-canvas-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    SaveStore::closeAll();
+    SaveStore::setDirectory(dir);
+    SettingsResult sr = loadSettings(BOXCATS_SOURCE_DIR "/assets/settings.ini");
+    Services::install(makeTestServices(std::make_shared<const Settings>(sr.settings)));
+    FakeNetwork::reset();
+    registerStageFramework();
+    registerStages();
+    registerAlbum();
+    {
+        ManualClock clock;
+        NullAudio audio;
+        World world(clock, audio);
+        world.setRoot(make<AppRoot>());
+        Output partial(450, 800, true), whole(450, 800, false);
+        size_t ticks = 0, failures = 0;
+        PlayHooks hooks;
+        hooks.storeSet = [](const std::string& key, const FieldValue& v) {
+            auto so = SaveStore::open(kAppId);
+            if (auto b = std::get_if<bool>(&v)) so->setBool(key, *b);
+            else if (auto i = std::get_if<int>(&v)) so->setInt(key, *i);
+            so->flush();
+        };
+        hooks.afterTick = [&] {
+            ++ticks;
+            if (failures) return;
+            if (world.buildDisplayList() || partial.canvas->wantsRedraw()) {
+                drawBoth(world, partial, whole, "tick " + std::to_string(ticks));
+                if (::testing::Test::HasFailure()) ++failures;
+            }
+        };
+        std::ostringstream out;
+        int rc = runPlayText(world, clock,
+                             "store ft true\n"
+                             "wait-until screen == home 900\n"
+                             "wait 40\n"
+                             "tap homeMc.stBtn\n"
+                             "wait 20\n"
+                             "goto album\n"
+                             "wait 30\n"
+                             "goto st14\n"
+                             "wait-until game.frame == 2 60\n"
+                             "wait 40\n"
+                             "tap game.rightBtn\n"
+                             "wait 40\n",
+                             "canvas.play", hooks, out);
+        EXPECT_EQ(rc, 0) << out.str();
+        EXPECT_GT(ticks, 200u);
+        world.setRoot(nullptr);
+    }
+    services::clearQueue();
+    Services::install({});
+    SaveStore::closeAll();
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+}
+
+} // namespace
