@@ -125,11 +125,53 @@ EM_JS(void, bc_js_probe_stop, (int id), {
     delete probes[id];
 });
 
+// 1 when the page found that its WebGL is drawn by the CPU (or that it has none).
+EM_JS(int, bc_js_gl_on_cpu, (), {
+    var b = window["boxcats"];
+    return b && b["glOnCpu"] ? 1 : 0;
+});
+
+// Puts the repainted rectangles of the frame (RGBA bytes at `pixels`, w x h) on the page's canvas.
+// The image data is a view of the game's memory, so only the rectangles are copied.
+EM_JS(void, bc_js_show_frame, (const void* pixels, int w, int h, const int* rects, int n), {
+    var s = Module["boxcatsFrame"] || (Module["boxcatsFrame"] = {});
+    var canvas = Module["canvas"];
+    if (s.canvas !== canvas) {
+        s.canvas = canvas;
+        s.ctx = canvas.getContext("2d", {alpha: false});
+        s.img = null;
+    }
+    if (!s.ctx) return;
+    if (!s.img || s.img.data.buffer !== HEAPU8.buffer || s.ptr !== pixels || s.w !== w || s.h !== h) {
+        s.img = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, pixels, w * h * 4), w, h);
+        s.ptr = pixels;
+        s.w = w;
+        s.h = h;
+    }
+    for (var i = 0; i < n; ++i) {
+        var r = (rects >> 2) + 4 * i;
+        s.ctx.putImageData(s.img, 0, 0, HEAP32[r], HEAP32[r + 1], HEAP32[r + 2], HEAP32[r + 3]);
+    }
+});
+
 namespace bc {
 
 namespace {
 
 std::function<void()> g_savesReady;
+
+// The software frame on the page: SDL leaves the alpha byte as its blending made it, and the page
+// wants every pixel opaque.
+void showFrame(SDL_Surface* f, const std::vector<SDL_Rect>& changed) {
+    if (f->pitch != f->w * 4) return;  // a 32-bit surface of SDL's own has no padding
+    for (const SDL_Rect& r : changed) {
+        for (int y = r.y; y < r.y + r.h; ++y) {
+            Uint32* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(f->pixels) + y * f->pitch) + r.x;
+            for (int x = 0; x < r.w; ++x) row[x] |= 0xff000000u;
+        }
+    }
+    bc_js_show_frame(f->pixels, f->w, f->h, reinterpret_cast<const int*>(changed.data()), int(changed.size()));
+}
 
 // All the loop's state, on the heap: the browser calls in from its own stack every frame.
 struct WebState {
@@ -193,6 +235,9 @@ void webRun(World& world, SdlAudio* audio, PlayHooks hooks) {
     st->hooks = std::move(hooks);
     WindowOptions opt;
     opt.onDraw = [st](double ms) { st->drawn(ms); };
+    // WebGL drawn by the CPU (SwiftShader, llvmpipe) costs several times SDL's own software drawing,
+    // which repaints only what changed and hands the page only those rectangles.
+    if (bc_js_gl_on_cpu()) opt.showFrame = showFrame;
     st->loop = WindowLoop::open(world, audio, opt);
     if (!st->loop) {
         bc_js_event("failed");
