@@ -138,7 +138,8 @@ EM_JS(void, bc_js_show_frame, (const void* pixels, int w, int h, const int* rect
     var canvas = Module["canvas"];
     if (s.canvas !== canvas) {
         s.canvas = canvas;
-        s.ctx = canvas.getContext("2d", {alpha: false});
+        // desynchronized: the browser may show the canvas without a copy per frame for its compositor
+        s.ctx = canvas.getContext("2d", {alpha: false, desynchronized: true});
         s.img = null;
     }
     if (!s.ctx) return;
@@ -180,12 +181,16 @@ struct WebState {
     std::unique_ptr<WindowLoop> loop;
     long frames = 0;
     std::deque<double> drawMs;  // the last kKeep draw costs, oldest first
+    std::deque<double> drawShare;  // and the share of the frame's pixels each repainted
     bool quit = false;
     static constexpr size_t kKeep = 600;
 
     void drawn(double ms) {
         drawMs.push_back(ms);
         if (drawMs.size() > kKeep) drawMs.pop_front();
+        const Letterbox& lb = loop->canvas().letterbox();
+        drawShare.push_back(double(loop->canvas().lastDrawnPixels()) / (double(lb.outW) * double(lb.outH)));
+        if (drawShare.size() > kKeep) drawShare.pop_front();
         if (frames++ == 0) bc_js_event("firstFrame");
     }
 };
@@ -333,7 +338,9 @@ EMSCRIPTEN_KEEPALIVE const char* bc_web_frame_stats(int last) {
     const auto& kept = g_state->drawMs;
     size_t n = last > 0 ? std::min(kept.size(), size_t(last)) : kept.size();
     std::vector<double> v(kept.end() - long(n), kept.end());
-    double mean = 0, median = 0;
+    double mean = 0, median = 0, share = 0;
+    for (size_t i = g_state->drawShare.size() - std::min(n, g_state->drawShare.size()); i < g_state->drawShare.size(); ++i)
+        share += g_state->drawShare[i] / double(n);
     if (!v.empty()) {
         for (double d : v) mean += d;
         mean /= double(v.size());
@@ -341,7 +348,7 @@ EMSCRIPTEN_KEEPALIVE const char* bc_web_frame_stats(int last) {
         median = v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
     }
     return reply("{\"frames\":" + std::to_string(g_state->frames) + ",\"n\":" + std::to_string(v.size()) +
-                 ",\"meanMs\":" + num(mean) + ",\"medianMs\":" + num(median) + "}");
+                 ",\"meanMs\":" + num(mean) + ",\"medianMs\":" + num(median) + ",\"repainted\":" + num(share) + "}");
 }
 
 // Sends the root to a frame label and stops there, as a play script's `goto` (benchmarks).
