@@ -6,6 +6,7 @@
 #include <SDL_opengl.h>
 #endif
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -237,12 +238,16 @@ WindowLoop::WindowLoop(World& world, SdlAudio* audio, const WindowOptions& opt)
         return;
     }
     SDL_SetWindowMinimumSize(win_, 180, 320);
-    ren_ = makeRenderer(win_);
-    if (!ren_) {
-        std::fprintf(stderr, "boxcats: no renderer: %s\n", SDL_GetError());
-        return;
+    if (opt.showFrame) {
+        if (!makeFrame()) return;
+    } else {
+        ren_ = makeRenderer(win_);
+        if (!ren_) {
+            std::fprintf(stderr, "boxcats: no renderer: %s\n", SDL_GetError());
+            return;
+        }
+        canvas_ = std::make_unique<SdlCanvas>(ren_);
     }
-    canvas_ = std::make_unique<SdlCanvas>(ren_);
 #if !defined(__EMSCRIPTEN__)
     std::vector<Raster> first = early.take();
     canvas_->adopt(first);
@@ -252,14 +257,43 @@ WindowLoop::WindowLoop(World& world, SdlAudio* audio, const WindowOptions& opt)
     last_ = SDL_GetPerformanceCounter();
 }
 
+// A software renderer on a frame of the window's pixel size, and a canvas for it; those of an
+// earlier size go (their pictures were rasterized for it).
+bool WindowLoop::makeFrame() {
+    int pw = 1, ph = 1;
+    SDL_GetWindowSizeInPixels(win_, &pw, &ph);
+    pw = std::max(pw, 1);
+    ph = std::max(ph, 1);
+    if (frame_ && frame_->w == pw && frame_->h == ph) return true;
+    // RGBA bytes in memory, as the browser's image data holds them.
+    SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormat(0, pw, ph, 32, SDL_PIXELFORMAT_ABGR8888);
+    SDL_Renderer* ren = frame ? SDL_CreateSoftwareRenderer(frame) : nullptr;
+    if (!ren) {
+        std::fprintf(stderr, "boxcats: no renderer: %s\n", SDL_GetError());
+        if (frame) SDL_FreeSurface(frame);
+        return false;  // an earlier frame, if any, stays in use
+    }
+    canvas_.reset();
+    if (ren_) SDL_DestroyRenderer(ren_);
+    if (frame_) SDL_FreeSurface(frame_);
+    frame_ = frame;
+    ren_ = ren;
+    canvas_ = std::make_unique<SdlCanvas>(ren_);
+    canvas_->setFrameFormat(SDL_PIXELFORMAT_ABGR8888);
+    dirty_ = true;
+    return true;
+}
+
 WindowLoop::~WindowLoop() {
     canvas_.reset();
     if (ren_) SDL_DestroyRenderer(ren_);
+    if (frame_) SDL_FreeSurface(frame_);
     if (win_) SDL_DestroyWindow(win_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
 void WindowLoop::refreshView() {
+    if (frame_) makeFrame();
     canvas_->updateLetterbox();
     int ww = 1, wh = 1;
     SDL_GetWindowSize(win_, &ww, &wh);
@@ -311,7 +345,12 @@ bool WindowLoop::step() {
         uint64_t t0 = SDL_GetPerformanceCounter();
         // The canvas repaints only what changed and says when the output is already right.
         if (canvas_->draw(world_)) {
-            SDL_RenderPresent(ren_);
+            if (frame_) {
+                SDL_RenderFlush(ren_);
+                opt_.showFrame(frame_, canvas_->lastRegions());
+            } else {
+                SDL_RenderPresent(ren_);
+            }
             if (opt_.onPresent) opt_.onPresent();
             if (opt_.onDraw) opt_.onDraw(double(SDL_GetPerformanceCounter() - t0) * 1000 / freq_);
         }

@@ -4,12 +4,14 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/geometry.h"
 #include "engine/platform_api.h"
 #include "platform/sdl_canvas.h"
 
 union SDL_Event;
+struct SDL_Surface;
 struct SDL_Window;
 struct SDL_Renderer;
 
@@ -25,6 +27,10 @@ struct WindowOptions {
     std::function<void()> onTick;   // after every world tick, on the game thread
     std::function<void(double ms)> onDraw;  // after every presented frame, with what drawing it cost
     std::function<void()> onPresent;        // after every present (start-up measurement)
+    // Set: SDL's software renderer draws into a frame of the window's pixel size (RGBA bytes, the
+    // alpha byte undefined) and this shows it, given the rectangles repainted since the last call,
+    // in place of SDL_RenderPresent. The browser uses it where WebGL would be drawn by the CPU.
+    std::function<void(SDL_Surface* frame, const std::vector<SDL_Rect>& changed)> showFrame;
 };
 
 // Turns SDL events into World input. The mouse is touch point 0 (the primary pointer); fingers
@@ -87,12 +93,14 @@ public:
 private:
     WindowLoop(World& world, SdlAudio* audio, const WindowOptions& opt);
     void refreshView();
+    bool makeFrame();
 
     World& world_;
     SdlAudio* audio_;
     WindowOptions opt_;
     SDL_Window* win_ = nullptr;
     SDL_Renderer* ren_ = nullptr;
+    SDL_Surface* frame_ = nullptr;  // what the renderer draws into, with showFrame
     std::unique_ptr<SdlCanvas> canvas_;
     InputRouter input_;
     bool dirty_ = true;

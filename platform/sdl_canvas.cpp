@@ -345,9 +345,9 @@ SdlCanvas::Entry* SdlCanvas::insert(std::string key, SDL_Surface* s) {
     int w = 0, h = 0;
     bool all = false;
     SDL_Rect ink{0, 0, 0, 0}, core{0, 0, 0, 0};
-    if (s && s->format->format != SDL_PIXELFORMAT_ARGB8888) {
+    if (s && s->format->format != frameFormat_) {
         // The kept frame's own format: opaque copies are plain row copies, blends take SDL's fast path.
-        SDL_Surface* conv = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_Surface* conv = SDL_ConvertSurfaceFormat(s, frameFormat_, 0);
         SDL_FreeSurface(s);
         s = conv;
     }
@@ -806,6 +806,7 @@ bool SdlCanvas::draw(const World& world) {
     updateLetterbox();
     ++drawSerial_;
     lastPixels_ = 0;
+    lastRegions_.clear();
     wantsRedraw_ = false;
     prev_.swap(cur_);
     cur_.clear();
@@ -830,7 +831,10 @@ bool SdlCanvas::draw(const World& world) {
         return false;
     }
     if (target_) SDL_SetRenderTarget(r_, target_);
-    for (const SDL_Rect& g : regions) paint(meet(g, whole));
+    for (const SDL_Rect& g : regions) {
+        lastRegions_.push_back(meet(g, whole));
+        paint(lastRegions_.back());
+    }
     SDL_RenderSetClipRect(r_, nullptr);
     if (target_) {
         SDL_SetRenderTarget(r_, nullptr);

@@ -74,6 +74,11 @@ public:
     // true: the frame is kept in a target texture even on the software renderer, whose output
     // surface keeps its pixels by itself.
     void setFrameTexture(bool on) { frameTexture_ = on; clearCache(); }
+    // The pixel format of the output the software renderer draws into: pictures are kept in it, so
+    // copies are row copies and blends take SDL's fast path.
+    void setFrameFormat(uint32_t format) { frameFormat_ = format; clearCache(); }
+    // The rectangles the last draw repainted (output pixels; empty when it found nothing changed).
+    const std::vector<SDL_Rect>& lastRegions() const { return lastRegions_; }
 
     // Letterbox for the renderer's current output size (updated by draw()).
     const Letterbox& letterbox() const { return lb_; }
@@ -160,6 +165,8 @@ private:
     int targetW_ = 0, targetH_ = 0;
     bool full_ = true, partial_ = true, wantsRedraw_ = false;
     size_t lastPixels_ = 0;
+    std::vector<SDL_Rect> lastRegions_;
+    uint32_t frameFormat_ = SDL_PIXELFORMAT_ARGB8888;
     std::vector<Placed> cur_, prev_;
     std::unordered_map<const Drawable*, Shape> shapes_, prevShapes_;
 };

@@ -125,11 +125,54 @@ EM_JS(void, bc_js_probe_stop, (int id), {
     delete probes[id];
 });
 
+// 1 when the page found that its WebGL is drawn by the CPU (or that it has none).
+EM_JS(int, bc_js_gl_on_cpu, (), {
+    var b = window["boxcats"];
+    return b && b["glOnCpu"] ? 1 : 0;
+});
+
+// Puts the repainted rectangles of the frame (RGBA bytes at `pixels`, w x h) on the page's canvas.
+// The image data is a view of the game's memory, so only the rectangles are copied.
+EM_JS(void, bc_js_show_frame, (const void* pixels, int w, int h, const int* rects, int n), {
+    var s = Module["boxcatsFrame"] || (Module["boxcatsFrame"] = {});
+    var canvas = Module["canvas"];
+    if (s.canvas !== canvas) {
+        s.canvas = canvas;
+        // desynchronized: the browser may show the canvas without a copy per frame for its compositor
+        s.ctx = canvas.getContext("2d", {alpha: false, desynchronized: true});
+        s.img = null;
+    }
+    if (!s.ctx) return;
+    if (!s.img || s.img.data.buffer !== HEAPU8.buffer || s.ptr !== pixels || s.w !== w || s.h !== h) {
+        s.img = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, pixels, w * h * 4), w, h);
+        s.ptr = pixels;
+        s.w = w;
+        s.h = h;
+    }
+    for (var i = 0; i < n; ++i) {
+        var r = (rects >> 2) + 4 * i;
+        s.ctx.putImageData(s.img, 0, 0, HEAP32[r], HEAP32[r + 1], HEAP32[r + 2], HEAP32[r + 3]);
+    }
+});
+
 namespace bc {
 
 namespace {
 
 std::function<void()> g_savesReady;
+
+// The software frame on the page: SDL leaves the alpha byte as its blending made it, and the page
+// wants every pixel opaque.
+void showFrame(SDL_Surface* f, const std::vector<SDL_Rect>& changed) {
+    if (f->pitch != f->w * 4) return;  // a 32-bit surface of SDL's own has no padding
+    for (const SDL_Rect& r : changed) {
+        for (int y = r.y; y < r.y + r.h; ++y) {
+            Uint32* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(f->pixels) + y * f->pitch) + r.x;
+            for (int x = 0; x < r.w; ++x) row[x] |= 0xff000000u;
+        }
+    }
+    bc_js_show_frame(f->pixels, f->w, f->h, reinterpret_cast<const int*>(changed.data()), int(changed.size()));
+}
 
 // All the loop's state, on the heap: the browser calls in from its own stack every frame.
 struct WebState {
@@ -138,12 +181,16 @@ struct WebState {
     std::unique_ptr<WindowLoop> loop;
     long frames = 0;
     std::deque<double> drawMs;  // the last kKeep draw costs, oldest first
+    std::deque<double> drawShare;  // and the share of the frame's pixels each repainted
     bool quit = false;
     static constexpr size_t kKeep = 600;
 
     void drawn(double ms) {
         drawMs.push_back(ms);
         if (drawMs.size() > kKeep) drawMs.pop_front();
+        const Letterbox& lb = loop->canvas().letterbox();
+        drawShare.push_back(double(loop->canvas().lastDrawnPixels()) / (double(lb.outW) * double(lb.outH)));
+        if (drawShare.size() > kKeep) drawShare.pop_front();
         if (frames++ == 0) bc_js_event("firstFrame");
     }
 };
@@ -193,6 +240,9 @@ void webRun(World& world, SdlAudio* audio, PlayHooks hooks) {
     st->hooks = std::move(hooks);
     WindowOptions opt;
     opt.onDraw = [st](double ms) { st->drawn(ms); };
+    // WebGL drawn by the CPU (SwiftShader, llvmpipe) costs several times SDL's own software drawing,
+    // which repaints only what changed and hands the page only those rectangles.
+    if (bc_js_gl_on_cpu()) opt.showFrame = showFrame;
     st->loop = WindowLoop::open(world, audio, opt);
     if (!st->loop) {
         bc_js_event("failed");
@@ -288,7 +338,9 @@ EMSCRIPTEN_KEEPALIVE const char* bc_web_frame_stats(int last) {
     const auto& kept = g_state->drawMs;
     size_t n = last > 0 ? std::min(kept.size(), size_t(last)) : kept.size();
     std::vector<double> v(kept.end() - long(n), kept.end());
-    double mean = 0, median = 0;
+    double mean = 0, median = 0, share = 0;
+    for (size_t i = g_state->drawShare.size() - std::min(n, g_state->drawShare.size()); i < g_state->drawShare.size(); ++i)
+        share += g_state->drawShare[i] / double(n);
     if (!v.empty()) {
         for (double d : v) mean += d;
         mean /= double(v.size());
@@ -296,7 +348,7 @@ EMSCRIPTEN_KEEPALIVE const char* bc_web_frame_stats(int last) {
         median = v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
     }
     return reply("{\"frames\":" + std::to_string(g_state->frames) + ",\"n\":" + std::to_string(v.size()) +
-                 ",\"meanMs\":" + num(mean) + ",\"medianMs\":" + num(median) + "}");
+                 ",\"meanMs\":" + num(mean) + ",\"medianMs\":" + num(median) + ",\"repainted\":" + num(share) + "}");
 }
 
 // Sends the root to a frame label and stops there, as a play script's `goto` (benchmarks).

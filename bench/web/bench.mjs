@@ -11,10 +11,12 @@
 //         service worker, printed for reference.
 // frame   The busiest stage view (stage 14, view 1, which animates, so every tick draws) on the phone
 //         screen (1170x2532 device pixels) against the desktop build in a window of the same pixel size
-//         (bc_web_frame_desktop, SDL's software renderer in memory; this machine has no GPU).
-//         "cpu per frame": CPU time of every browser process (page, GPU process with its software
-//         WebGL, compositor) over 10 s, divided by the frames the game drew meanwhile; the desktop's
-//         is its process's CPU time over its drawn frames. Goal: web / desktop <= 1.3.
+//         (bc_web_frame_desktop, SDL's software renderer; this machine has no GPU), both silent.
+//         "cpu per frame": CPU time of every browser process (page, GPU process, compositor) over 10 s,
+//         divided by the frames the game drew meanwhile; the desktop's is its process's and the X
+//         server's CPU time (an Xvfb window: every frame shown, as the browser shows it) over its
+//         drawn frames. Goal: web / desktop <= 1.3. The page draws as it would on this machine: SDL's
+//         software renderer, since its WebGL is SwiftShader (BOXCATS_BENCH_DRAW=webgl measures that).
 //         "draw call": the page's own boxcats.frameStats median (draw + present as the game sees it;
 //         with WebGL that is only handing the commands over), beside the desktop's, for reference.
 // size    gzip -9 of every file of the build, summed; goal < 6 MB (6,000,000 bytes).
@@ -27,6 +29,7 @@ const root = path.resolve(process.argv[2] || 'build/web');
 const desktopDraw = Number(process.argv[3]);
 const desktopCpu = Number(process.argv[4]);
 const RUNS = Number(process.env.BOXCATS_BENCH_RUNS || 5);
+const DRAW = process.env.BOXCATS_BENCH_DRAW || '';  // webgl or software: the page's ?draw=, else it picks
 // A good 4G phone connection: 12 Mbit/s down, 70 ms round trip.
 const PHONE_NET = {offline: false, latency: 70, downloadThroughput: 12e6 / 8, uploadThroughput: 3e6 / 8};
 const GAME_FILE = /\/(index\.html|[^/]+\.js|[^/]+\.wasm|[^/]+\.data)?$/;
@@ -139,9 +142,10 @@ async function frameReport(server) {
     const {browser, close} = await launch();
     try {
         const page = await phonePage(browser);
-        await page.goto(server.url, {waitUntil: 'load'});
+        await page.goto(server.url + (DRAW ? `?draw=${DRAW}` : ''), {waitUntil: 'load'});
         await waitReady(page);
-        await until(page, 'screen != init', 60000);
+        // The start-up screens move on by themselves until the opening: only then does a goto stay.
+        await until(page, 'screen == "init"', 60000);
         await page.evaluate(() => window.boxcats.goto('st14'));
         await until(page, 'screen == "st14"', 30000);
         await until(page, 'game.bg.frame == 2', 30000);
@@ -150,6 +154,11 @@ async function frameReport(server) {
         }
         await until(page, 'game.bg.x == 0', 10000).catch(() => {});
         await sleep(2000);  // pictures rasterized, frames settled
+        // The desktop figure is taken without sound: the page's music is stopped for the measure too.
+        await page.evaluate(() => window.Module.SDL2 && window.Module.SDL2.audioContext
+            && window.Module.SDL2.audioContext.suspend());
+        const renderer = await page.evaluate(() => window.boxcats.glOnCpu
+            ? `SDL's software renderer (WebGL here: ${window.boxcats.glRenderer || 'none'})` : `WebGL (${window.boxcats.glRenderer})`);
         const pid = browser.process().pid;
         const stats = async () => statsMs(await page.evaluate(() => String(window.boxcats.frameStats(45))));
         const s0 = await stats();
@@ -161,7 +170,8 @@ async function frameReport(server) {
         const fps = (s1.frames - s0.frames) / ((Date.now() - t0) / 1000);
         const vp = page.viewport();
         console.log(`frame (stage 14, view 1, ${vp.width}x${vp.height} CSS px at ${vp.deviceScaleFactor}x): `
-            + `${fmt(fps, 1)} frames/s, cpu per frame ${fmt(cpu, 2)} ms, draw call median ${fmt(s1.median, 2)} ms`);
+            + `${fmt(fps, 1)} frames/s, cpu per frame ${fmt(cpu, 2)} ms, draw call median ${fmt(s1.median, 2)} ms, `
+            + `${fmt(100 * (s1.raw.repainted || 0), 1)} % of the pixels repainted per frame, drawn by ${renderer}`);
         if (desktopCpu > 0) {
             const r = cpu / desktopCpu;
             console.log(`frame: cpu per frame web / desktop (${fmt(desktopCpu, 2)} ms) = ${fmt(r, 2)}  goal <= 1.3 ${r <= 1.3 ? 'ok' : 'OVER'}`);
@@ -179,7 +189,7 @@ async function main() {
     const server = await startServer(root, {gzip: true});
     try {
         await frameReport(server);
-        await startReport(server);
+        if (RUNS > 0) await startReport(server);
     } finally {
         await server.close();
     }

@@ -1,9 +1,11 @@
 // The desktop side of the browser frame benchmark: the real game in an SDL window of a given pixel
 // size (the browser canvas's), sent to a label and left to play, measured by the same draw hook the
 // browser reports through boxcats.frameStats (canvas draw + present of every frame that changed).
-//   bc_web_frame_desktop [--size W H] [--label st14] [--seconds 8]
+//   bc_web_frame_desktop [--size W H] [--label st14] [--seconds 8] [--server-pid PID]
 // Prints "desktop frame: N frames ..., median X ms, mean Y ms, cpu Z ms per drawn frame" (the process's
-// whole CPU time while measuring, over the frames drawn). SDL_VIDEODRIVER=dummy draws in memory.
+// whole CPU time while measuring, over the frames drawn). SDL_VIDEODRIVER=dummy draws in memory and
+// shows nothing; in a real X window (Xvfb) each frame is shown, and --server-pid adds the X server's
+// CPU time, as the browser's figure holds its compositor's.
 #include <SDL.h>
 #include <sys/resource.h>
 
@@ -35,11 +37,13 @@ int main(int argc, char** argv) {
     int w = 1170, h = 2532;
     std::string label = "st14";
     double seconds = 8;
+    std::string serverPid;  // the display server's process: its CPU time counts too (it shows the frames)
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         if (a == "--size" && i + 2 < argc) { w = std::atoi(argv[++i]); h = std::atoi(argv[++i]); }
         else if (a == "--label" && i + 1 < argc) label = argv[++i];
         else if (a == "--seconds" && i + 1 < argc) seconds = std::atof(argv[++i]);
+        else if (a == "--server-pid" && i + 1 < argc) serverPid = argv[++i];
         else { std::fprintf(stderr, "usage: %s [--size W H] [--label L] [--seconds S]\n", argv[0]); return 2; }
     }
     setenv("SDL_VIDEODRIVER", "dummy", 0);
@@ -53,12 +57,32 @@ int main(int argc, char** argv) {
 
     std::vector<double> draws;
     bool measuring = false;
-    auto cpuMs = [] {
+    auto cpuMs = [&serverPid] {
         rusage u{};
         getrusage(RUSAGE_SELF, &u);
-        return (double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1e3 + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e3);
+        double ms = double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1e3 + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e3;
+        if (!serverPid.empty()) {
+            std::string st;
+            if (FILE* f = std::fopen(("/proc/" + serverPid + "/stat").c_str(), "r")) {
+                char buf[1024];
+                size_t n = std::fread(buf, 1, sizeof buf - 1, f);
+                std::fclose(f);
+                st.assign(buf, n);
+            }
+            size_t at = st.rfind(')');
+            // fields after the name: state is the 1st, utime the 12th, stime the 13th (in 1/100 s)
+            std::vector<std::string> f;
+            for (size_t i = at == std::string::npos ? st.size() : at + 2; i < st.size();) {
+                size_t j = st.find(' ', i);
+                if (j == std::string::npos) j = st.size();
+                f.push_back(st.substr(i, j - i));
+                i = j + 1;
+            }
+            if (f.size() > 12) ms += (std::atof(f[11].c_str()) + std::atof(f[12].c_str())) * 10;
+        }
+        return ms;
     };
-    double cpu = 0;
+    double cpu = 0, pixels = 0;
     int rc = 0;
     {
         SystemClock clock;
@@ -69,14 +93,21 @@ int main(int argc, char** argv) {
         WindowOptions opt;
         opt.width = w;
         opt.height = h;
-        opt.onDraw = [&](double ms) { if (measuring) draws.push_back(ms); };
+        WindowLoop* lp = nullptr;
+        opt.onDraw = [&](double ms) {
+            if (!measuring) return;
+            draws.push_back(ms);
+            pixels += double(lp->canvas().lastDrawnPixels());
+        };
         auto loop = WindowLoop::open(world, nullptr, opt);
+        lp = loop.get();
         if (!loop) return 1;
         auto runFor = [&](double s) {
             uint64_t end = SDL_GetTicks64() + uint64_t(s * 1000);
             while (SDL_GetTicks64() < end && loop->step()) SDL_Delay(std::max(0, loop->msToNextTick()));
         };
-        runFor(1);
+        // The start-up screens move on by themselves until the opening: only then does a goto stay.
+        for (int i = 0; i < 100 && world.root() && world.root()->currentLabel() != "init"; ++i) runFor(0.1);
         Clip* root = world.root();
         if (!root || !root->labelFrame(label)) {
             std::fprintf(stderr, "no label %s\n", label.c_str());
@@ -103,7 +134,8 @@ int main(int argc, char** argv) {
     std::sort(s.begin(), s.end());
     double med = s.size() % 2 ? s[s.size() / 2] : (s[s.size() / 2 - 1] + s[s.size() / 2]) / 2;
     double mean = std::accumulate(s.begin(), s.end(), 0.0) / double(s.size());
-    std::printf("desktop frame: %zu frames at %dx%d, median %.3f ms, mean %.3f ms, cpu %.3f ms per drawn frame\n",
-                s.size(), w, h, med, mean, cpu / double(s.size()));
+    std::printf("desktop frame: %zu frames at %dx%d, median %.3f ms, mean %.3f ms, cpu %.3f ms per drawn frame, "
+                "%.1f %% of the pixels repainted per frame\n",
+                s.size(), w, h, med, mean, cpu / double(s.size()), 100.0 * pixels / double(s.size()) / (double(w) * h));
     return 0;
 }

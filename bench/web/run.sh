@@ -6,10 +6,23 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 tools/web/test/setup.sh
 tools/web.sh build
-# the desktop figure: the same draw hook in a dummy-driver window of the browser canvas's pixel size
+# the desktop figure: the same draw hook in a window of the browser canvas's pixel size, shown on an
+# X server whose CPU time counts too (the browser's figure holds its compositor's); without Xvfb, in
+# memory with the dummy driver, which shows nothing
 cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build/release -j6 --target bc_web_frame_desktop >/dev/null
-desktop=$(SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy build/release/bench/web/bc_web_frame_desktop --size 1170 2532)
+frame_desktop=build/release/bench/web/bc_web_frame_desktop
+if command -v Xvfb >/dev/null; then
+  disp=:$((90 + RANDOM % 9))
+  Xvfb "$disp" -screen 0 1200x2600x24 -nolisten tcp >/dev/null 2>&1 &
+  xvfb=$!
+  trap 'kill $xvfb 2>/dev/null || true' EXIT
+  sleep 1
+  desktop=$(DISPLAY=$disp SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy $frame_desktop --size 1170 2532 --server-pid $xvfb)
+  kill $xvfb 2>/dev/null || true
+else
+  desktop=$(SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy $frame_desktop --size 1170 2532)
+fi
 echo "$desktop"
 draw=$(sed -n 's/.*median \([0-9.]*\) ms.*/\1/p' <<<"$desktop")
 cpu=$(sed -n 's/.*cpu \([0-9.]*\) ms.*/\1/p' <<<"$desktop")

@@ -1,7 +1,7 @@
 // The browser build in headless Chromium on a phone-sized touch screen: the first run into the
 // tutorial, the tutorial and stage 1 cleared with real touches, progress kept over a reload, music
 // paused while the page is hidden, the quit question on back, and an offline start from the
-// service worker, then a new build taking over its cache.
+// service worker, then a new build taking over its cache; last, WebGL and the software frame compared.
 //   node test.mjs BUILD_DIR OUT_DIR
 import fs from 'node:fs';
 import path from 'node:path';
@@ -316,6 +316,51 @@ async function main() {
 
     await check('no uncaught error on the page', async () => {
         if (pageErrors.length) throw new Error(pageErrors.join(' | '));
+    });
+    // This machine's WebGL is drawn by the CPU, so the page above drew with SDL's software renderer;
+    // a phone draws with WebGL. Both must show the same picture.
+    await check('WebGL and the software frame draw the same picture', async () => {
+        const pics = [];
+        let diff = 1;
+        for (const way of ['software', 'webgl']) {
+            const p = await phonePage(browser);
+            const errors = [];
+            p.on('pageerror', (e) => errors.push(String(e)));
+            try {
+                await p.goto(server.url + '?draw=' + way, {waitUntil: 'load'});
+                await waitReady(p);
+                await until(p, 'screen == "home"', 60000);
+                await p.evaluate(() => window.boxcats.goto('select'));
+                await until(p, 'screen == "select"', 10000);
+                await sleep(2000);
+                const drawnBy = await p.evaluate(() => window.boxcats.glOnCpu ? 'software' : 'webgl');
+                if (drawnBy !== way) throw new Error(`?draw=${way} drew with ${drawnBy}`);
+                pics.push((await p.screenshot({encoding: 'base64'})));
+                if (way === 'webgl') await shot(p, 'select-webgl');
+                if (pics.length === 2) {
+                    // share of pixels where the two differ by more than rounding
+                    diff = await p.evaluate(async (a, b) => {
+                        const load = async (s) => {
+                            const bm = await createImageBitmap(await (await fetch('data:image/png;base64,' + s)).blob());
+                            const c = new OffscreenCanvas(bm.width, bm.height).getContext('2d');
+                            c.drawImage(bm, 0, 0);
+                            return c.getImageData(0, 0, bm.width, bm.height).data;
+                        };
+                        const [x, y] = [await load(a), await load(b)];
+                        if (x.length !== y.length) return 1;
+                        let bad = 0;
+                        for (let i = 0; i < x.length; i += 4)
+                            if (Math.abs(x[i] - y[i]) > 8 || Math.abs(x[i + 1] - y[i + 1]) > 8 || Math.abs(x[i + 2] - y[i + 2]) > 8) ++bad;
+                        return bad / (x.length / 4);
+                    }, pics[0], pics[1]);
+                }
+                if (errors.length) throw new Error(errors.join(' | '));
+            } finally {
+                await p.close();
+            }
+        }
+        if (!(diff < 0.002)) throw new Error(`${(diff * 100).toFixed(2)} % of the pixels differ`);
+        console.log(`     ${(diff * 100).toFixed(3)} % of the pixels differ by more than rounding`);
     });
 }
 
