@@ -370,7 +370,11 @@ void BM_Start(benchmark::State& state) {
     bareStart();  // the first window of a process pays for the display connection's set-up
     std::vector<double> game, base;
     for (auto _ : state) {
+        // Each start gets a display at rest, as a program started on its own would: the X server
+        // is still tearing down the last window (and the bare program's GL) for tens of ms.
+        SDL_Delay(150);
         base.push_back(bareStart());
+        SDL_Delay(150);
         game.push_back(gameStart(dir));
     }
     std::error_code ec;
