@@ -15,8 +15,8 @@ constexpr float kSwipeDistance = 60.f;
 const TextStyle kNameStyle{30, 0x4a3428, 0};
 const TextStyle kUnknownStyle{30, 0xa08670, 0};
 
-void sendRootTo(const std::string& label) {
-    if (auto* w = World::current(); w && w->root()) w->root()->gotoAndStop(label);
+void sendRootTo(const Clip& from, const std::string& label) {
+    if (auto* w = from.world(); w && w->root()) w->root()->gotoAndStop(label);
 }
 
 template <class T>
@@ -44,7 +44,7 @@ bool AlbumButton::isTap(const Event& e) const {
 }
 
 void AlbumButton::ClickSound() {
-    if (auto* w = World::current()) w->playSound("ClickSE");
+    if (auto* w = world()) w->playSound("ClickSE");
 }
 
 AlbumTapArea::AlbumTapArea(Rect r) : AlbumButton("AlbumTapArea", "", r) {}
@@ -166,7 +166,7 @@ void AlbumPagePanel::backBtnClick(Event& e) {
     if (btn && !btn->isTap(e)) return;
     if (btn) btn->ClickSound();
     off();
-    sendRootTo("select");
+    sendRootTo(*this, "select");
 }
 
 void AlbumPagePanel::off() {
@@ -246,7 +246,7 @@ AlbumScreen::AlbumScreen() : Clip("AlbumScreen", 1) {
         found = 0;
         for (int n = 1; n <= kCatCount; ++n) found += store->getInt(catKey(n)) >= 1;
         setText("count", std::to_string(found) + " of " + std::to_string(kCatCount) + " cats found");
-        if (auto* wd = World::current()) {
+        if (auto* wd = world()) {
             wd->inputMode = InputMode::Gesture;
             wd->on(Ev::Swipe, "albumSwipe", this, [this](Event& e) {
                 if (e.direction < 0) nextPage();

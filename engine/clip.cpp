@@ -50,7 +50,11 @@ Clip::~Clip() {
     for (auto& c : children_) c->parent_ = nullptr;
 }
 
-World* Clip::world() const { return World::current(); }
+World* Clip::world() const {
+    const Clip* c = this;
+    while (c->parent_) c = c->parent_;
+    return c->world_;
+}
 
 ClipPtr Clip::parentPtr() const { return parent_ ? parent_->shared_from_this() : nullptr; }
 
@@ -170,8 +174,9 @@ void Clip::enterFrame(int f) {
         if (p.inst && !p.covers(f)) {
             ClipPtr gone = std::move(p.inst);
             p.inst.reset();
+            World* w = world();
             removeChild(gone.get());
-            gone->discard();
+            gone->discardIn(w);
         }
     }
     for (size_t i = 0; i < placements_.size(); ++i) {
@@ -285,17 +290,17 @@ bool Clip::contains(const Clip* c) const {
     return false;
 }
 
-bool Clip::inTree() const {
-    auto w = world();
-    if (!w || !w->root()) return false;
-    return w->root()->contains(this) && !discarded_;
-}
+bool Clip::inTree() const { return !discarded_ && world(); }
 
-void Clip::discard() {
+void Clip::discard() { discardIn(world()); }
+
+// `w` is the world the clip was in: its children and itself are detached before they are done with.
+void Clip::discardIn(World* w) {
     if (discarded_) return;
     auto self = shared_from_this();
     discarded_ = true;
     playing_ = false;
+    if (w) leaving(*w);
     for (auto& l : listeners_) l->removed = true;
     listeners_.clear();
     auto kids = std::move(children_);
@@ -304,10 +309,10 @@ void Clip::discard() {
     for (auto& p : placements_) p.inst.reset();
     for (auto& k : kids) {
         k->parent_ = nullptr;
-        k->discard();
+        k->discardIn(w);
     }
     if (parent_) parent_->removeChild(this);
-    if (auto w = world()) w->stopTouchDrag(this);
+    if (w) w->stopTouchDrag(this);
 }
 
 // ---- events ----

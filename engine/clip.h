@@ -72,6 +72,18 @@ struct Placement {
     bool covers(int f) const { return f >= from && f <= to; }
 };
 
+// A handler kept by a clip (or application-wide by the world): it goes when its owner is discarded,
+// and one added while an event is dispatched misses that event (its serial is newer).
+struct Listener {
+    Ev type;
+    std::string key;
+    std::weak_ptr<Clip> owner;
+    const Clip* ownerRaw;
+    Handler fn;
+    uint64_t serial;
+    bool removed = false;
+};
+
 class Clip : public std::enable_shared_from_this<Clip> {
 public:
     explicit Clip(std::string className = "Clip", int frames = 1);
@@ -127,7 +139,9 @@ public:
     bool contains(const Clip* c) const;  // self or descendant
     bool discarded() const { return discarded_; }
     bool started() const { return started_; }
-    bool inTree() const;  // attached to the world's root
+    bool inTree() const;  // attached to a world's root
+    // The world whose tree holds this clip: its root knows it. Null while detached.
+    World* world() const;
 
     // content, declared by subclasses
     void setFrames(int n);
@@ -195,24 +209,19 @@ public:
     uint64_t bornTick = 0;
 
 protected:
-    World* world() const;
+    // Runs once as the clip is discarded from a world's tree, before its children go: what the clip
+    // did to the world that must not outlive it is undone here.
+    virtual void leaving(World& w) {}
 
 private:
-    struct Listener {
-        Ev type;
-        std::string key;
-        std::weak_ptr<Clip> owner;
-        const Clip* ownerRaw;
-        Handler fn;
-        uint64_t serial;
-        bool removed = false;
-    };
+    void discardIn(World* w);
     void enterFrame(int f);
     void applyKeys(Placement& p);
     void insertPlaced(const ClipPtr& c, size_t placementIndex);
     void boundsInto(const Affine& parentM, Rect& acc) const;
 
     std::string cls_;
+    World* world_ = nullptr;  // set on a world's root only
     int frames_ = 1;
     int cur_ = 0;
     bool playing_ = true;

@@ -26,6 +26,7 @@ World::~World() {
     if (root_) {
         ClipPtr r = std::move(root_);
         r->discard();
+        r->world_ = nullptr;
     }
     if (g_current == this) g_current = nullptr;
 }
@@ -33,9 +34,16 @@ World::~World() {
 World* World::current() { return g_current; }
 
 void World::setRoot(ClipPtr root) {
-    if (root_) root_->discard();
+    if (root_) {
+        root_->discard();
+        root_->world_ = nullptr;
+    }
     root_ = std::move(root);
-    if (root_) root_->startIfNeeded();
+    if (root_) {
+        root_->removeFromParent();
+        root_->world_ = this;
+        root_->startIfNeeded();
+    }
 }
 
 void World::tick() {
@@ -278,7 +286,7 @@ bool World::isDragged(const Clip* c) const {
 void World::on(Ev type, const std::string& key, Clip* owner, Handler fn) {
     for (auto& l : glisteners_)
         if (!l->removed && l->type == type && l->key == key && l->ownerRaw == owner) return;
-    auto l = std::make_shared<GListener>();
+    auto l = std::make_shared<Listener>();
     l->type = type;
     l->key = key;
     l->owner = owner ? owner->weak_from_this() : std::weak_ptr<Clip>();
@@ -311,7 +319,7 @@ void World::dispatchGlobal(Event& e) {
         if (e.stopped) break;
     }
     glisteners_.erase(std::remove_if(glisteners_.begin(), glisteners_.end(),
-                                     [](const std::shared_ptr<GListener>& l) { return l->removed; }),
+                                     [](const std::shared_ptr<Listener>& l) { return l->removed; }),
                       glisteners_.end());
 }
 

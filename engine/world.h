@@ -107,15 +107,6 @@ private:
         int touchId;
         Vec2 offset;
     };
-    struct GListener {
-        Ev type;
-        std::string key;
-        std::weak_ptr<Clip> owner;
-        const Clip* ownerRaw;
-        Handler fn;
-        uint64_t serial;
-        bool removed = false;
-    };
     void bubble(Ev type, Clip* target, Event& e);
     void dispatchGlobal(Event& e);
     void followDrags(int id, Vec2 p);
@@ -130,7 +121,7 @@ private:
     uint64_t serial_ = 0;
     std::map<int, Touch> touches_;
     std::vector<Drag> drags_;
-    std::vector<std::shared_ptr<GListener>> glisteners_;
+    std::vector<std::shared_ptr<Listener>> glisteners_;
     std::vector<std::weak_ptr<Clip>> hoverChain_;
     MusicState musicState_ = MusicState::Stopped;
     std::function<void()> musicDone_;

@@ -64,7 +64,7 @@ void LoosePiece::leaveRow() {
     off(Ev::Tick, "hitMc");
     if (dragTouch() >= 0) {
         g->noteLostTouch(dragTouch());
-        if (auto w = World::current()) w->stopTouchDrag(this);
+        if (auto w = world()) w->stopTouchDrag(this);
     }
     removeFromParent();
 }

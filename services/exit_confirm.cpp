@@ -47,11 +47,10 @@ ExitConfirmClip::ExitConfirmClip(std::function<void()> onYes, std::function<void
 void ExitConfirmClip::answer(bool yes) {
     if (answered_) return;
     answered_ = true;
-    if (auto w = World::current()) w->playSound("ClickSE");
+    if (auto w = world()) w->playSound("ClickSE");
     auto self = shared_from_this();
     auto cb = yes ? onYes_ : onNo_;
-    removeFromParent();
-    discard();
+    discard();  // out of its holder too
     if (cb) cb();
 }
 

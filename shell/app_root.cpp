@@ -88,7 +88,7 @@ AppRoot::AppRoot() : Clip("AppRoot", 37) {
 
     script(1, [this] {
         stop();
-        World* w = World::current();
+        World* w = world();
         // Outside services report through the game-thread queue; drain it once a tick.
         on(Ev::Tick, "pump", [](Event&) { services::pump(); });
         so = SaveStore::open(kAppId);
@@ -103,7 +103,7 @@ AppRoot::AppRoot() : Clip("AppRoot", 37) {
     });
     script(6, [this] {
         so1 = SaveStore::open(kAppId);
-        World* w = World::current();
+        World* w = world();
         so1->setNumber("startTime", w ? double(w->nowMs()) : 0);
         so1->flush();
         go1 = true;
@@ -115,7 +115,7 @@ AppRoot::AppRoot() : Clip("AppRoot", 37) {
 }
 
 bool AppRoot::waited(std::shared_ptr<SaveStore>& store) {
-    World* w = World::current();
+    World* w = world();
     if (!w) return false;
     double now = double(w->nowMs());
     double start = store->getNumber("startTime");
@@ -157,10 +157,11 @@ void AppRoot::startServices() {
             if (s.games) s.games->initialise(set.gameServicesGameId, set.gameServicesKey);
         };
     }
-    if (World* w = World::current()) w->on(Ev::KeyDown, "onExit", this, [this](Event& e) { onExit(e); });
+    if (World* w = world()) w->on(Ev::KeyDown, "onExit", this, [this](Event& e) { onExit(e); });
     if (sv.games)
-        sv.games->onExitConfirmed = [] {
-            if (World* w = World::current()) w->requestQuit();
+        sv.games->onExitConfirmed = [self = weak_from_this()] {
+            if (auto r = self.lock())
+                if (World* w = r->world()) w->requestQuit();
         };
 }
 

@@ -7,8 +7,8 @@
 
 namespace bc {
 
-void playSE(const std::string& cls) {
-    if (auto w = World::current()) w->playSound(cls);
+void playSE(const Clip& by, const std::string& cls) {
+    if (auto w = by.world()) w->playSound(cls);
 }
 
 TouchRipple::TouchRipple() : Clip("TouchRipple", 14) {
@@ -42,7 +42,7 @@ BgmController::BgmController() : Clip("BgmController", 2) {
         struct stat st;
         bgm = ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) ? path : std::string();
         SoundSwich();
-        World* w = World::current();
+        World* w = world();
         if (w) {
             w->on(Ev::Deactivate, "onDeactivate", this, [this](Event&) { Pause(); });
             w->on(Ev::Activate, "onActivate", this, [this](Event&) { unPause(); });
@@ -59,12 +59,12 @@ BgmController::BgmController() : Clip("BgmController", 2) {
 void BgmController::SoundSwich() {
     if (!so) so = SaveStore::open(appid);
     sound = so->getBool("soundd");
-    if (auto w = World::current()) w->setVolume(sound ? 0.f : kVolumeOn);
+    if (auto w = world()) w->setVolume(sound ? 0.f : kVolumeOn);
 }
 
 void BgmController::startMusic() {
     ++bgm_channel;
-    World* w = World::current();
+    World* w = world();
     if (!w || bgm.empty()) return;  // no music file: the game runs without music
     w->playMusic(bgm, 0, kLoops, this, [this] { rePlayBGM(); });
 }
@@ -72,7 +72,7 @@ void BgmController::startMusic() {
 void BgmController::Pause() {
     if (!sflag) return;
     sflag = false;
-    if (auto w = World::current()) w->stopMusic();  // also drops the completion handler
+    if (auto w = world()) w->stopMusic();  // also drops the completion handler
 }
 
 void BgmController::unPause() {

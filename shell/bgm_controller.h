@@ -7,8 +7,8 @@
 
 namespace bc {
 
-// Plays a sound effect once by class name, under the global volume.
-void playSE(const std::string& cls);
+// Plays a sound effect once by class name, in the world of `by`.
+void playSE(const Clip& by, const std::string& cls);
 
 // The root's `bgmc`: loops the music under the stored sound setting, pauses it in the background,
 // and shows a small ripple where a touch ends. One instance for the whole run.

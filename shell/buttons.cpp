@@ -45,7 +45,7 @@ PressButton::PressButton(PressKind kind, ButtonLook look, const std::string& cls
             on(Ev::MouseUp, "MouseUpFunc", [this](Event& e) { MouseUpFunc(e); });
             // A release that lands elsewhere (or off the window) must not leave the button held down.
             on(Ev::Tick, "releaseWatch", [this](Event& e) {
-                World* w = World::current();
+                World* w = world();
                 if (w && !w->touchActive(0) && currentFrame() == 2) MouseUpFunc(e);
             });
         }
@@ -54,7 +54,7 @@ PressButton::PressButton(PressKind kind, ButtonLook look, const std::string& cls
 }
 
 void PressButton::ClickSound() {
-    if (kind_ != PressKind::Silent) playSE("ClickSE");
+    if (kind_ != PressKind::Silent) playSE(*this, "ClickSE");
 }
 
 void PressButton::MouseDownFunc(Event&) {

@@ -11,8 +11,8 @@ namespace {
 constexpr uint32_t kInk = 0x4a3428;
 constexpr uint32_t kCream = 0xfff4e0;
 
-Clip* sceneRoot() {
-    World* w = World::current();
+Clip* sceneRoot(const Clip& from) {
+    World* w = from.world();
     return w ? w->root() : nullptr;
 }
 
@@ -60,8 +60,8 @@ OpeningClip::OpeningClip() : Clip("OpeningClip", 10) {
         .key(10, 360, 160, 1, 0, 1, true);
     script(10, [this] {
         stop();
-        if (World* w = World::current()) w->setAmbientMode();
-        parentObject = sceneRoot();
+        if (World* w = world()) w->setAmbientMode();
+        parentObject = sceneRoot(*this);
         if (parentObject) parentObject->gotoAndStop("home");
     });
 }
@@ -117,7 +117,7 @@ HomeScreen::HomeScreen() : Clip("HomeScreen", 2) {
 
 void HomeScreen::stBtnClick(Event&) {
     auto keep = shared_from_this();
-    if (Clip* r = sceneRoot()) r->gotoAndStop("select");
+    if (Clip* r = sceneRoot(*this)) r->gotoAndStop("select");
     reSet();
 }
 
@@ -168,11 +168,11 @@ FirstRunIntroClip::FirstRunIntroClip() : Clip("FirstRunIntroClip", 180) {
     script(118, [this] { ClickSound(); });
     script(180, [this] {
         stop();
-        if (Clip* r = sceneRoot()) r->gotoAndStop("t1");
+        if (Clip* r = sceneRoot(*this)) r->gotoAndStop("t1");
     });
 }
 
-void FirstRunIntroClip::ClickSound() { playSE("ponSE"); }
+void FirstRunIntroClip::ClickSound() { playSE(*this, "ponSE"); }
 
 // ---- cm ----
 

@@ -10,8 +10,8 @@ namespace {
 
 constexpr uint32_t kInk = 0x4a3428;
 
-Clip* sceneRoot() {
-    World* w = World::current();
+Clip* sceneRoot(const Clip& from) {
+    World* w = from.world();
     return w ? w->root() : nullptr;
 }
 
@@ -58,7 +58,7 @@ SelectScreen::SelectScreen() : Clip("SelectScreen", 2) {
     place(1, 2, nav("btn_album", "Album"), "album").at(520, 1120);
     script(2, [this] {
         stop();
-        parentObject = sceneRoot();
+        parentObject = sceneRoot(*this);
         if (Clip* h = child("home")) h->on(Ev::Click, "homeClick", [this](Event& e) { homeClick(e); }, this);
         if (Clip* a = child("album")) a->on(Ev::Click, "albumClick", [this](Event& e) { albumClick(e); }, this);
     });
@@ -110,7 +110,7 @@ StageButton::StageButton(int stage) : Clip("StageButton", 3), stage_(stage) {
     });
 }
 
-void StageButton::ClickSound() { playSE("ClickSE"); }
+void StageButton::ClickSound() { playSE(*this, "ClickSE"); }
 
 void StageButton::btClick(Event&) {
     auto keep = shared_from_this();
@@ -123,7 +123,7 @@ void StageButton::btClick(Event&) {
 void StageButton::stClick(Event&) {
     off(Ev::Click, "stClick");
     ClickSound();
-    if (Clip* r = sceneRoot()) r->gotoAndStop("st" + std::to_string(stage_));
+    if (Clip* r = sceneRoot(*this)) r->gotoAndStop("st" + std::to_string(stage_));
 }
 
 // ---- stage 1 ----
@@ -147,7 +147,7 @@ FirstStageButton::FirstStageButton() : Clip("FirstStageButton", 2) {
     });
 }
 
-void FirstStageButton::ClickSound() { playSE("ClickSE"); }
+void FirstStageButton::ClickSound() { playSE(*this, "ClickSE"); }
 
 void FirstStageButton::btClick(Event&) {
     auto keep = shared_from_this();
@@ -160,7 +160,7 @@ void FirstStageButton::btClick(Event&) {
 void FirstStageButton::stClick(Event&) {
     off(Ev::Click, "stClick");
     ClickSound();
-    if (Clip* r = sceneRoot()) r->gotoAndStop("st1");
+    if (Clip* r = sceneRoot(*this)) r->gotoAndStop("st1");
 }
 
 } // namespace bc

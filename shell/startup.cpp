@@ -44,8 +44,8 @@ MissingScreen::MissingScreen(const std::string& label) : Clip("MissingScreen", 1
     script(1, [this] {
         stop();
         if (Clip* b = child("homeBtn"))
-            b->on(Ev::Click, "home", [](Event&) {
-                if (World* w = World::current(); w && w->root()) w->root()->gotoAndStop("home");
+            b->on(Ev::Click, "home", [this](Event&) {
+                if (World* w = world(); w && w->root()) w->root()->gotoAndStop("home");
             }, this);
     });
 }

@@ -61,7 +61,7 @@ StageContainer::StageContainer(StageDef def) : StageClip("StageContainer", 2), d
 SceneRoot* StageContainer::bg() const { return childAs<SceneRoot>("bg"); }
 
 void StageContainer::setup() {
-    World* w = World::current();
+    World* w = world();
     for (size_t i = 0; i < itemMcList.size(); ++i) {
         // an item under a finger keeps following it; it takes its slot when released
         if (w && w->isDragged(itemMcList[i].get())) continue;
@@ -109,7 +109,7 @@ bool StageContainer::takeLostTouch(int id) {
     auto it = std::find(lostTouches_.begin(), lostTouches_.end(), id);
     if (it == lostTouches_.end()) return false;
     lostTouches_.erase(it);
-    auto w = World::current();
+    auto w = world();
     return w && w->touchActive(id);
 }
 

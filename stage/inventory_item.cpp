@@ -65,7 +65,7 @@ void InventoryItem::hitMc() {
 
 void InventoryItem::onTouchBegin(Event& e) {
     if (auto g = game()) g->forgetLostTouch(e.touchId);
-    if (auto w = World::current()) w->startTouchDrag(this, e.touchId);
+    if (auto w = world()) w->startTouchDrag(this, e.touchId);
     dragTouch_ = e.touchId;
 }
 
@@ -86,7 +86,7 @@ void InventoryItem::onTouchEnd(Event& e) {
 }
 
 void InventoryItem::release(int) {
-    if (auto w = World::current()) w->stopTouchDrag(this);
+    if (auto w = world()) w->stopTouchDrag(this);
     dragTouch_ = -1;
     Endm();
 }
@@ -94,7 +94,7 @@ void InventoryItem::release(int) {
 // The finger lifted over something above the item (the menu, the exit question), so the item
 // never heard its touch end: it goes back to its slot, as a drop on nothing does.
 void InventoryItem::lostFinger() {
-    World* w = World::current();
+    World* w = world();
     if (dragTouch_ < 0 || !w || w->isDragged(this)) return;
     dragTouch_ = -1;
     if (auto g = parentObject.lock()) g->setup();
@@ -137,7 +137,7 @@ void InventoryItem::Endm2() {
     off(Ev::Tick, "hitMc");
     if (dragTouch_ >= 0) g->noteLostTouch(dragTouch_);
     dragTouch_ = -1;
-    if (auto w = World::current()) w->stopTouchDrag(this);
+    if (auto w = world()) w->stopTouchDrag(this);
     removeFromParent();
 }
 
@@ -205,7 +205,7 @@ Effect setFlag(const std::string& path, int v) {
 }
 
 Effect sound(const std::string& cls) {
-    return [cls](ItemContext&) { StageClip::sound(cls); };
+    return [cls](ItemContext& c) { c.item.sound(cls); };
 }
 
 Effect btnOff() {

@@ -402,11 +402,8 @@ StageMenu::StageMenu() : StageClip("StageMenu", 2) {
     script(2, [this] { open(); });
 }
 
-// The root can leave the stage while the menu is open (stage 25's end cue): the mute of the
-// opening must not outlive it.
-StageMenu::~StageMenu() {
-    if (checking_ && !store()->getBool("soundd"))
-        if (auto w = World::current()) w->setVolume(BgmController::kVolumeOn);
+void StageMenu::leaving(World& w) {
+    if (checking_ && !store()->getBool("soundd")) w.setVolume(BgmController::kVolumeOn);
 }
 
 void StageMenu::open() {
@@ -414,7 +411,7 @@ void StageMenu::open() {
     auto so = store();
     parentObject = parent();
     sound = so->getBool("soundd");
-    auto w = World::current();
+    auto w = world();
     if (!sound && w) w->setVolume(0);
     int gen = ++probeGen_;
     netDown_ = false;
@@ -455,7 +452,7 @@ void StageMenu::reSet() {
     auto so = store();
     sound = so->getBool("soundd");
     if (!sound)
-        if (auto w = World::current()) w->setVolume(BgmController::kVolumeOn);
+        if (auto w = world()) w->setVolume(BgmController::kVolumeOn);
     if (Clip* b = child("home")) b->off(Ev::TouchEnd, "home", this);
     if (Clip* b = child("closeBtn")) b->off(Ev::TouchEnd, "close", this);
     if (Clip* b = child("reBtn")) b->off(Ev::TouchEnd, "restart", this);

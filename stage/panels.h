@@ -92,7 +92,6 @@ private:
 class StageMenu : public StageClip {
 public:
     StageMenu();
-    ~StageMenu() override;
     bool jflag = false;
     bool sound = false;  // true = sound off
     Clip* parentObject = nullptr;
@@ -103,6 +102,11 @@ public:
     void onHome();
     void onRestart();
     void onHint();
+
+protected:
+    // The root can leave the stage while the menu is open (stage 25's end cue): the mute of the
+    // opening must not outlive it.
+    void leaving(World& w) override;
 
 private:
     void open();

@@ -32,7 +32,7 @@ bool StageClip::tapArmed(const std::string& area) const {
 }
 
 void StageClip::soundAt(int frame, const std::string& cls) {
-    script(frame, [cls] { sound(cls); });
+    script(frame, [this, cls] { sound(cls); });
 }
 
 void StageClip::stopsOn(int from, int to) {
@@ -40,11 +40,11 @@ void StageClip::stopsOn(int from, int to) {
 }
 
 void StageClip::sound(const std::string& cls) {
-    if (auto w = World::current()) w->playSound(cls);
+    if (auto w = world()) w->playSound(cls);
 }
 
 void StageClip::touchMode() {
-    if (auto w = World::current()) w->inputMode = InputMode::TouchPoint;
+    if (auto w = world()) w->inputMode = InputMode::TouchPoint;
 }
 
 } // namespace bc

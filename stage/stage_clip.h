@@ -37,8 +37,8 @@ public:
     // Stops on every frame in [from, to].
     void stopsOn(int from, int to);
 
-    static void sound(const std::string& cls);  // plays a library sound once
-    static void touchMode();                   // the global input mode := touch points
+    void sound(const std::string& cls);  // plays a library sound once
+    void touchMode();                   // the world's input mode := touch points
 };
 
 } // namespace bc

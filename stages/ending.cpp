@@ -216,9 +216,9 @@ EndingClip::EndingClip() : Clip("EndingClip", 481) {
     place<Sprite>(1, 24, "", kArt + "cream.svg", Rect{0, 0, 720, 1280}).key(1, 0, 0, 1, 0, 1).key(24, 0, 0, 1, 0, 0);
     place<Sprite>(446, 481, "", kArt + "cream.svg", Rect{0, 0, 720, 1280}).key(446, 0, 0, 1, 0, 0).key(481, 0, 0, 1, 0, 1);
 
-    script(1, [] { playSE("winSE"); });
-    script(201, [] { playSE("dosaSE"); });
-    script(241, [] { playSE("dgSE"); });
+    script(1, [this] { playSE(*this, "winSE"); });
+    script(201, [this] { playSE(*this, "dosaSE"); });
+    script(241, [this] { playSE(*this, "dgSE"); });
     script(481, [this] {
         stop();
         Clip* root = holder().get();

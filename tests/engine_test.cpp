@@ -420,3 +420,44 @@ TEST_F(Fixture, TouchEndObserversSeeWhatAClipStopsButItsHoldersDoNot) {
     world.touchUp(0, {20, 30});
     EXPECT_TRUE(got.empty());
 }
+
+// A clip knows its world only through its root: two worlds in one process keep their clips, sounds
+// and drags apart, and a clip taken out of a tree has none.
+TEST(Worlds, ClipsReachTheirOwnWorldThroughTheRoot) {
+    ManualClock clock;
+    NullAudio audio;
+    World a(clock, audio), b(clock, audio);
+    auto ra = make<Clip>("RootA", 1), rb = make<Clip>("RootB", 1);
+    a.setRoot(ra);
+    b.setRoot(rb);
+    auto inA = make<Box>();
+    auto deep = make<Box>();
+    ra->addChild(inA);
+    inA->addChild(deep);
+    auto inB = make<Box>();
+    rb->addChild(inB);
+    EXPECT_EQ(deep->world(), &a);
+    EXPECT_EQ(inB->world(), &b);
+    deep->world()->playSound("ClickSE");
+    EXPECT_EQ(a.plays("ClickSE"), 1);
+    EXPECT_EQ(b.plays("ClickSE"), 0);
+
+    a.touchDown(0, {10, 10});
+    a.startTouchDrag(inA.get(), 0);
+    EXPECT_TRUE(a.isDragged(inA.get()));
+    EXPECT_FALSE(b.isDragged(inA.get()));
+
+    // Out of the tree: no world, and a discarded clip lets go of its drag in the world it left.
+    inA->removeFromParent();
+    EXPECT_EQ(deep->world(), nullptr);
+    EXPECT_FALSE(deep->inTree());
+    ra->addChild(inA);
+    EXPECT_EQ(deep->world(), &a);
+    inA->discard();
+    EXPECT_FALSE(a.isDragged(inA.get()));
+    EXPECT_EQ(inA->world(), nullptr);
+
+    // A root that is replaced keeps no world.
+    a.setRoot(make<Clip>("Other", 1));
+    EXPECT_EQ(ra->world(), nullptr);
+}

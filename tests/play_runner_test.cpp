@@ -21,8 +21,8 @@ struct Button : Clip {
             on(Ev::Click, "c", [this](Event&) {
                 ++clicks;
                 nextFrame();
-                World::current()->playSound("ClickSE");
-                World::current()->recordCall("AdService.show");
+                world()->playSound("ClickSE");
+                world()->recordCall("AdService.show");
             });
         });
     }
@@ -38,9 +38,9 @@ struct Item : Clip {
         fill(0x7cc6a4, 1, {0, 0, 80, 80});
         field("dropped", &dropped);
         script(1, [this] {
-            on(Ev::TouchBegin, "drag", [this](Event& e) { World::current()->startTouchDrag(this, e.touchId); });
+            on(Ev::TouchBegin, "drag", [this](Event& e) { world()->startTouchDrag(this, e.touchId); });
             on(Ev::TouchEnd, "drop", [this](Event&) {
-                World::current()->stopTouchDrag(this);
+                world()->stopTouchDrag(this);
                 Clip* slot = parent()->child("slot");
                 if (slot && hitTestObject(*slot)) dropped = true;
             });
@@ -84,7 +84,7 @@ struct Game : Clip {
         script(1, [this] {
             stop();
             child("hidden")->visible = false;
-            auto w = World::current();
+            auto w = world();
             w->on(Ev::KeyDown, "back", this, [this](Event& e) { ++backs; e.preventDefault(); });
             w->on(Ev::Deactivate, "d", this, [this](Event&) { paused = true; });
             w->on(Ev::Activate, "a", this, [this](Event&) { paused = false; });
