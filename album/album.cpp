@@ -5,6 +5,7 @@
 #include "album/cats.h"
 #include "engine/world.h"
 #include "shell/save_store.h"
+#include "shell/session.h"
 
 namespace bc {
 
@@ -94,7 +95,7 @@ AlbumEntry::AlbumEntry(int n) : Clip("AlbumEntry", 2), n_(n) {
 
     script(1, [this] {
         stop();
-        store_ = SaveStore::open(kAppId);
+        store_ = storeOf(*this);
         i = store_->getInt(catKey(n_));
         if (i >= 1) gotoAndStop(2);
     });
@@ -107,7 +108,7 @@ AlbumEntry::AlbumEntry(int n) : Clip("AlbumEntry", 2), n_(n) {
 }
 
 void AlbumEntry::setUp() {
-    if (!store_) store_ = SaveStore::open(kAppId);
+    if (!store_) store_ = storeOf(*this);
     i = store_->getInt(catKey(n_));
     if (auto* badge = child("newMc")) badge->visible = i == 1;
 }
@@ -242,7 +243,7 @@ AlbumScreen::AlbumScreen() : Clip("AlbumScreen", 1) {
         textCalm = 1.8;
         w = 720;
         fMove();
-        auto store = SaveStore::open(kAppId);
+        auto store = storeOf(*this);
         found = 0;
         for (int n = 1; n <= kCatCount; ++n) found += store->getInt(catKey(n)) >= 1;
         setText("count", std::to_string(found) + " of " + std::to_string(kCatCount) + " cats found");

@@ -2,6 +2,7 @@
 
 #include "album/cats.h"
 #include "shell/save_store.h"
+#include "shell/session.h"
 
 namespace bc {
 
@@ -34,7 +35,7 @@ CatUnlockClip::CatUnlockClip(int n) : Clip("CatUnlockClip", kFrames), n_(n) {
 }
 
 void CatUnlockClip::markFound() {
-    auto store = SaveStore::open(kAppId);
+    auto store = storeOf(*this);
     const std::string key = catKey(n_);
     // 1 over nothing or over 1; a seen cat (2) keeps its seen state.
     if (store->getInt(key) <= 1) {

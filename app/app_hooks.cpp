@@ -3,7 +3,10 @@
 #include <stdexcept>
 
 #include "album/register.h"
+#include "platform/null_host.h"
+#include "platform/sdl/screenshot.h"
 #include "shell/save_store.h"
+#include "shell/session.h"
 #include "stage/container.h"
 #include "stage/inventory_item.h"
 #include "stage/register.h"
@@ -17,21 +20,28 @@ void registerAll() {
     registerAlbum();
 }
 
-std::optional<FieldValue> storeGet(const std::string& key) {
-    auto v = SaveStore::open(kAppId)->get(key);
-    if (!v) return std::nullopt;
-    if (auto b = std::get_if<bool>(&*v)) return FieldValue{*b};
-    if (auto i = std::get_if<int32_t>(&*v)) return FieldValue{int(*i)};
-    return FieldValue{std::get<double>(*v)};
-}
-
-void storeSet(const std::string& key, const FieldValue& v) {
-    auto so = SaveStore::open(kAppId);
-    if (auto b = std::get_if<bool>(&v)) so->setBool(key, *b);
-    else if (auto i = std::get_if<int>(&v)) so->setInt(key, *i);
-    else if (auto d = std::get_if<double>(&v)) so->setNumber(key, *d);
-    else throw std::runtime_error("the store keeps Booleans and numbers, not text");
-    so->flush();
+PlayHooks playHooks(Session& session, NullHost* net) {
+    PlayHooks h;
+    Session* s = &session;
+    h.storeGet = [s](const std::string& key) -> std::optional<FieldValue> {
+        auto v = s->store().get(key);
+        if (!v) return std::nullopt;
+        if (auto b = std::get_if<bool>(&*v)) return FieldValue{*b};
+        if (auto i = std::get_if<int32_t>(&*v)) return FieldValue{int(*i)};
+        return FieldValue{std::get<double>(*v)};
+    };
+    h.storeSet = [s](const std::string& key, const FieldValue& v) {
+        SaveStore& so = s->store();
+        if (auto b = std::get_if<bool>(&v)) so.setBool(key, *b);
+        else if (auto i = std::get_if<int>(&v)) so.setInt(key, *i);
+        else if (auto d = std::get_if<double>(&v)) so.setNumber(key, *d);
+        else throw std::runtime_error("the store keeps Booleans and numbers, not text");
+        so.flush();
+    };
+    h.inventory = [s] { return inventoryOf(s->world()); };
+    h.screenshot = [s](const std::string& f) { return savePng(s->world(), f); };
+    if (net) h.setNetwork = [net](bool up) { net->setNetwork(up); };
+    return h;
 }
 
 std::vector<std::string> inventoryOf(World& world) {

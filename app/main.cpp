@@ -1,7 +1,6 @@
 // The boxcats binary: the windowed game, or headless runs of play scripts.
 //   boxcats [--settings FILE] [--store DIR] [--version]
 //   boxcats --headless [--play FILE] [--ticks N] [--settings FILE] [--store DIR]
-#include <SDL.h>
 #include <stdlib.h>
 
 #include <cstdio>
@@ -13,25 +12,17 @@
 #include <string>
 
 #include "app/app_hooks.h"
-#include "engine/world.h"
-#include "platform/app_loop.h"
-#include "platform/paths.h"
-#include "platform/play_runner.h"
-#include "platform/sdl_audio.h"
-#include "platform/sdl_canvas.h"
-#include "platform/system.h"
-#include "services/desktop_services.h"
-#include "services/game_thread.h"
+#include "driver/play_runner.h"
+#include "platform/desktop/desktop_host.h"
+#include "platform/file_saves.h"
+#include "platform/null_host.h"
+#include "platform/sdl/paths.h"
+#include "services/local_services.h"
 #include "services/settings.h"
 #include "services/test_services.h"
-#include "shell/app_root.h"
-#include "shell/save_store.h"
+#include "shell/session.h"
 
 using namespace bc;
-
-#ifndef BOXCATS_VERSION
-#define BOXCATS_VERSION "unknown"
-#endif
 
 namespace {
 
@@ -121,54 +112,29 @@ std::string freshStoreDir() {
     return buf;
 }
 
-std::string windowedStoreDir(const Settings& s) {
-    if (char* p = SDL_GetPrefPath("boxcats", s.appId.c_str())) {
-        std::string d = p;
-        SDL_free(p);
-        return d;
-    }
-    return prefPath();
+// Recording doubles, and the game's own exit question (to tap in scripts).
+Services headlessServices(const ServiceContext& c) {
+    Services s = makeTestServices(c);
+    s.games = std::make_shared<LocalGameServices>(c);
+    return s;
 }
 
-int runHeadless(const Args& a, std::shared_ptr<const Settings> settings) {
-    ManualClock clock;
-    NullAudio audio;
-    World world(clock, audio);
-    Services sv = makeTestServices(settings);
-    sv.games = std::make_shared<DesktopGameServices>();  // the in-game exit question, to tap in scripts
-    Services::install(sv);
-    FakeNetwork::reset();
-    world.setRoot(make<AppRoot>());
-    int rc = 0;
-    if (!a.play.empty()) {
-        PlayHooks hooks;
-        hooks.storeGet = storeGet;
-        hooks.storeSet = storeSet;
-        hooks.setNetwork = [](bool up) { FakeNetwork::set(up); };
-        hooks.screenshot = [&world](const std::string& f) { return savePng(world, f); };
-        hooks.inventory = [&world] { return inventoryOf(world); };
-        rc = runPlayScript(world, clock, a.play, hooks, std::cout);
-    } else {
-        runHeadlessTicks(world, clock, a.ticks);
-    }
-    world.setRoot(nullptr);
-    services::clearQueue();
-    Services::install({});
-    return rc;
+int runHeadless(const Args& a, std::shared_ptr<const Settings> settings, const std::string& dir) {
+    FileSaves saves(dir);
+    NullHost host(&saves);
+    host.ticks = a.ticks;
+    Session session(host, settings, headlessServices);
+    session.start();
+    if (a.play.empty()) return host.run(session.world());
+    PlayHooks hooks = playHooks(session, &host);
+    return runPlayScript(session.world(), host.manualClock(), a.play, hooks, std::cout);
 }
 
-int runWindowed(std::shared_ptr<const Settings> settings) {
-    SystemClock clock;
-    SdlAudio audio;
-    World world(clock, audio);
-    Services::install(makeDesktopServices(settings));
-    world.setRoot(make<AppRoot>());
-    int rc = runWindow(world, &audio);
-    world.setRoot(nullptr);
-    shutdownNetworkProbes();
-    services::clearQueue();
-    Services::install({});
-    return rc;
+int runWindowed(std::shared_ptr<const Settings> settings, const std::string& dir) {
+    DesktopHost host({dir});
+    Session session(host, settings);
+    session.start();
+    return host.run(session.world());
 }
 
 } // namespace
@@ -186,17 +152,15 @@ int main(int argc, char** argv) {
 
     std::string dir = a.store;
     bool temporary = dir.empty() && a.headless;
-    if (dir.empty()) dir = a.headless ? freshStoreDir() : windowedStoreDir(*settings);
+    if (dir.empty()) dir = a.headless ? freshStoreDir() : DesktopHost::userDataDir(settings->appId);
     std::error_code ec;
     if (!dir.empty()) std::filesystem::create_directories(dir, ec);
     if (dir.empty() || !std::filesystem::is_directory(dir, ec)) {
         std::fprintf(stderr, "boxcats: cannot make a directory for the saved progress\n");
         return 2;
     }
-    SaveStore::setDirectory(dir);
     registerAll();
-    int rc = a.headless ? runHeadless(a, settings) : runWindowed(settings);
-    SaveStore::closeAll();
+    int rc = a.headless ? runHeadless(a, settings, dir) : runWindowed(settings, dir);
     if (temporary) std::filesystem::remove_all(dir, ec);
     return rc;
 }

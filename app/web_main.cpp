@@ -1,43 +1,20 @@
 // The browser build's entry: the page loads the saved progress, then runs the game in its frame loop.
-// main returns at once; the game and everything it holds live on the heap for the page's life.
+// main returns at once; the host and the session live on the heap for the page's life.
 #include <cstdio>
 #include <memory>
 
 #include "app/app_hooks.h"
-#include "engine/world.h"
-#include "platform/paths.h"
-#include "platform/sdl_audio.h"
-#include "platform/system.h"
-#include "platform/web_platform.h"
+#include "app/page_hooks.h"
+#include "platform/sdl/paths.h"
+#include "platform/web/web_host.h"
 #include "services/settings.h"
-#include "services/web_services.h"
-#include "shell/app_root.h"
-#include "shell/save_store.h"
+#include "shell/session.h"
 
 using namespace bc;
 
 namespace {
-
-// The directory the store writes into; the browser keeps it in IndexedDB.
+// The folder of the page's file system the store lives in; IndexedDB keeps it.
 constexpr const char* kSaveDir = "/boxcats-save";
-
-struct Game {
-    SystemClock clock;
-    SdlAudio audio;
-    World world{clock, audio};
-};
-
-void start(std::shared_ptr<const Settings> settings) {
-    auto* g = new Game;  // never freed: the page ends the program
-    Services::install(makeWebServices(std::move(settings)));
-    g->world.setRoot(make<AppRoot>());
-    PlayHooks hooks;
-    hooks.storeGet = storeGet;
-    hooks.storeSet = storeSet;
-    hooks.inventory = [g] { return inventoryOf(g->world); };
-    webRun(g->world, &g->audio, std::move(hooks));
-}
-
 } // namespace
 
 int main() {
@@ -47,9 +24,13 @@ int main() {
         return 2;
     }
     auto settings = std::make_shared<const Settings>(sr.settings);
-    SaveStore::setDirectory(kSaveDir);
-    SaveStore::setOnWritten(webSyncSaves);
     registerAll();
-    webMountSaves(kSaveDir, [settings] { start(settings); });
+    auto* host = new WebHost(kSaveDir);  // never freed: the page ends the program
+    host->openSaves([host, settings] {
+        auto* session = new Session(*host, settings);
+        addPageHooks(*host, *session);
+        session->start();
+        host->run(session->world());
+    });
     return 0;
 }

@@ -23,21 +23,19 @@
 #include <string>
 #include <vector>
 
-#include "album/register.h"
+#include "app/app_hooks.h"
+#include "driver/play_runner.h"
 #include "engine/world.h"
-#include "platform/app_loop.h"
-#include "platform/paths.h"
-#include "platform/play_runner.h"
-#include "platform/sdl_audio.h"
-#include "platform/sdl_canvas.h"
-#include "platform/system.h"
-#include "services/game_thread.h"
+#include "platform/desktop/desktop_host.h"
+#include "platform/file_saves.h"
+#include "platform/null_host.h"
+#include "platform/sdl/app_loop.h"
+#include "platform/sdl/paths.h"
+#include "platform/sdl/sdl_canvas.h"
 #include "services/settings.h"
 #include "services/test_services.h"
-#include "shell/app_root.h"
 #include "shell/save_store.h"
-#include "stage/register.h"
-#include "stages/register.h"
+#include "shell/session.h"
 
 using namespace bc;
 using Steady = std::chrono::steady_clock;
@@ -56,47 +54,27 @@ void registerOnce() {
     static bool done = false;
     if (done) return;
     done = true;
-    registerStageFramework();
-    registerStages();
-    registerAlbum();
+    registerAll();
+}
+
+std::shared_ptr<const Settings> shippedSettings() {
+    return std::make_shared<const Settings>(loadSettings(assetPath("assets/settings.ini")).settings);
 }
 
 // The whole game on a fake clock, driven by play lines.
 struct Rig {
-    ManualClock clock;
-    NullAudio audio;
-    std::string dir;
-    std::unique_ptr<World> world;
+    NullHost host;
+    ManualClock& clock = host.manualClock();
+    Session session{host, shippedSettings(), makeTestServices};
+    World* world = &session.world();
     PlayHooks hooks;
 
     Rig() {
-        dir = std::filesystem::temp_directory_path() / ("bc-bench-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        SaveStore::closeAll();
-        SaveStore::setDirectory(dir);
-        SettingsResult sr = loadSettings(assetPath("assets/settings.ini"));
-        Services::install(makeTestServices(std::make_shared<const Settings>(sr.settings)));
-        FakeNetwork::reset();
         registerOnce();
-        world = std::make_unique<World>(clock, audio);
-        world->setRoot(make<AppRoot>());
-        hooks.storeSet = [](const std::string& key, const FieldValue& v) {
-            auto so = SaveStore::open(kAppId);
-            if (auto b = std::get_if<bool>(&v)) so->setBool(key, *b);
-            else if (auto i = std::get_if<int>(&v)) so->setInt(key, *i);
-            so->flush();
-        };
+        session.start();
+        hooks = playHooks(session, &host);
+        hooks.screenshot = nullptr;
         play("store ft true\nwait-until screen == home 900\n");
-    }
-    ~Rig() {
-        world->setRoot(nullptr);
-        world.reset();
-        services::clearQueue();
-        Services::install({});
-        SaveStore::closeAll();
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
     }
     bool play(const std::string& text) {
         std::ostringstream out;
@@ -342,23 +320,17 @@ double gameStart(const std::string& dir) {
     auto t0 = Steady::now();
     double ms = 0;
     {
-        SaveStore::setDirectory(dir);
         SettingsResult sr = loadSettings(assetPath("assets/settings.ini"));
-        SystemClock clock;
-        SdlAudio audio;
-        World world(clock, audio);
-        Services::install(makeTestServices(std::make_shared<const Settings>(sr.settings)));
-        world.setRoot(make<AppRoot>());
+        DesktopHost host({dir});
+        Session session(host, std::make_shared<const Settings>(sr.settings), makeTestServices);
+        World& world = session.world();
+        session.start();
         WindowOptions opt;
         opt.onPresent = [&] {
             if (ms == 0) ms = msSince(t0);
             world.requestQuit();
         };
-        runWindow(world, &audio, opt);
-        world.setRoot(nullptr);
-        services::clearQueue();
-        Services::install({});
-        SaveStore::closeAll();
+        host.run(world, opt);
     }
     return ms;
 }
@@ -414,23 +386,21 @@ void BM_Window(benchmark::State& state) {
     registerOnce();
     std::string dir = std::filesystem::temp_directory_path() / ("bc-bench-window-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
-    SaveStore::closeAll();
-    SaveStore::setDirectory(dir);
     {
-        auto so = SaveStore::open(kAppId);
-        so->setBool("ft", true);
-        so->flush();
+        FileSaves saves(dir);
+        SaveStore so(saves, kAppId);
+        so.setBool("ft", true);
+        so.flush();
     }
-    SettingsResult sr = loadSettings(assetPath("assets/settings.ini"));
-    Services::install(makeTestServices(std::make_shared<const Settings>(sr.settings)));
+    auto settings = shippedSettings();
     std::map<std::string, double> cpu;
     double rssMax = 0;
     std::string renderer;
     for (auto _ : state) {
-        SystemClock clock;
-        SdlAudio audio;
-        World world(clock, audio);
-        world.setRoot(make<AppRoot>());
+        DesktopHost host({dir});
+        Session session(host, settings, makeTestServices);
+        World& world = session.world();
+        session.start();
         // Each step: a screen to go to (or a tap), seconds to settle, seconds to measure.
         struct Step {
             std::string go, name;
@@ -482,12 +452,8 @@ void BM_Window(benchmark::State& state) {
             if (SDL_Renderer* r = SDL_GetRenderer(SDL_GetMouseFocus() ? SDL_GetMouseFocus() : SDL_GetKeyboardFocus()))
                 if (SDL_GetRendererInfo(r, &info) == 0) renderer = info.name;
         };
-        runWindow(world, &audio, opt);
-        world.setRoot(nullptr);
+        host.run(world, opt);
     }
-    services::clearQueue();
-    Services::install({});
-    SaveStore::closeAll();
     std::error_code ec;
     std::filesystem::remove_all(dir, ec);
     for (auto& [name, pct] : cpu) state.counters[name + " cpu%"] = pct;

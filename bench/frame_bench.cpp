@@ -8,7 +8,7 @@
 #include <cstdlib>
 
 #include "engine/world.h"
-#include "platform/sdl_canvas.h"
+#include "platform/sdl/sdl_canvas.h"
 
 using namespace bc;
 

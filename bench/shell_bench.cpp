@@ -8,13 +8,14 @@
 #include <filesystem>
 
 #include "engine/world.h"
-#include "platform/paths.h"
-#include "platform/sdl_canvas.h"
-#include "services/game_thread.h"
+#include "platform/file_saves.h"
+#include "platform/null_host.h"
+#include "platform/sdl/paths.h"
+#include "platform/sdl/sdl_canvas.h"
 #include "services/settings.h"
 #include "services/test_services.h"
-#include "shell/app_root.h"
 #include "shell/save_store.h"
+#include "shell/session.h"
 
 using namespace bc;
 
@@ -24,16 +25,14 @@ namespace {
 void BM_StartToFirstDrawnFrame(benchmark::State& state) {
     SDL_Surface* surf = SDL_CreateRGBSurfaceWithFormat(0, 720, 1280, 32, SDL_PIXELFORMAT_RGBA32);
     SDL_Renderer* r = SDL_CreateSoftwareRenderer(surf);
-    SaveStore::setDirectory("");
     for (auto _ : state) {
-        SaveStore::closeAll();
         auto st = loadSettings(assetPath("assets/settings.ini"));
-        Services::install(makeTestServices(std::make_shared<const Settings>(st.settings)));
-        ManualClock clock;
-        NullAudio audio;
-        World world(clock, audio);
+        NullHost host;
+        Session session(host, std::make_shared<const Settings>(st.settings), makeTestServices);
+        ManualClock& clock = host.manualClock();
+        World& world = session.world();
         SdlCanvas canvas(r);  // cold cache, as at launch
-        world.setRoot(make<AppRoot>());
+        session.start();
         if (state.range(0) == 1) {
             state.PauseTiming();  // the waits are wall-clock time, not work
             for (int i = 0; i < 2; ++i) {
@@ -48,10 +47,7 @@ void BM_StartToFirstDrawnFrame(benchmark::State& state) {
         canvas.draw(world);
         SDL_RenderPresent(r);
         benchmark::DoNotOptimize(canvas.cachedTextures());
-        world.setRoot(nullptr);
-        services::clearQueue();
     }
-    Services::install({});
     SDL_DestroyRenderer(r);
     SDL_FreeSurface(surf);
 }
@@ -62,9 +58,8 @@ void BM_StoreFlush(benchmark::State& state) {
     namespace fs = std::filesystem;
     fs::path dir = fs::temp_directory_path() / ("bc_bench_store_" + std::to_string(::getpid()));
     fs::create_directories(dir);
-    SaveStore::closeAll();
-    SaveStore::setDirectory(dir.string());
-    auto s = SaveStore::open(kAppId);
+    FileSaves saves(dir.string());
+    auto s = std::make_unique<SaveStore>(saves, kAppId);
     for (int i = 0; i < state.range(0); ++i) {
         switch (i % 3) {
             case 0: s->setBool("stc" + std::to_string(i), true); break;
@@ -77,8 +72,7 @@ void BM_StoreFlush(benchmark::State& state) {
         s->setInt("st1hint", ++n % 3);  // every write in the game is followed by a flush
         if (!s->flush()) state.SkipWithError("flush failed");
     }
-    SaveStore::closeAll();
-    SaveStore::setDirectory("");
+    s.reset();
     fs::remove_all(dir);
 }
 BENCHMARK(BM_StoreFlush)->Arg(80)->Arg(1000)->Unit(benchmark::kMicrosecond);

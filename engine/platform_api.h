@@ -18,6 +18,8 @@ public:
     virtual void playSound(const std::string& cls) = 0;
     // Plays `file` from startMs, `loops` passes in all; musicFinished() reports the end once.
     virtual void playMusic(const std::string& file, int startMs, int loops) = 0;
+    // The music file the device would play for `file` ("bgm.mp3"); empty when there is none to play.
+    virtual std::string findMusic(const std::string& file) { return file; }
     virtual void stopMusic() = 0;
     virtual bool musicFinished() = 0;  // true once after a playback ran to its end
     virtual void setVolume(float v) = 0;

@@ -7,8 +7,6 @@
 namespace bc {
 
 namespace {
-World* g_current = nullptr;
-
 void preorder(const ClipPtr& c, std::vector<ClipPtr>& out) {
     out.push_back(c);
     for (auto& k : c->children()) preorder(k, out);
@@ -20,7 +18,7 @@ bool DrawCmd::operator==(const DrawCmd& o) const {
            m.d == o.m.d && m.tx == o.m.tx && m.ty == o.m.ty && text == o.text;
 }
 
-World::World(Clock& clock, AudioOut& audio) : clock_(clock), audio_(audio) { g_current = this; }
+World::World(Clock& clock, AudioOut& audio, WorldOwner* owner) : clock_(clock), audio_(audio), owner_(owner) {}
 
 World::~World() {
     if (root_) {
@@ -28,10 +26,7 @@ World::~World() {
         r->discard();
         r->world_ = nullptr;
     }
-    if (g_current == this) g_current = nullptr;
 }
-
-World* World::current() { return g_current; }
 
 void World::setRoot(ClipPtr root) {
     if (root_) {

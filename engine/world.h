@@ -25,16 +25,23 @@ struct DrawCmd {
     bool operator==(const DrawCmd& o) const;
 };
 
-// The running game: root clip, ticks, input delivery, sound and services bookkeeping.
-// One World exists at a time; clips reach it through World::current().
+// What owns a world and holds the rest of its game (the shell's Session): the engine keeps the
+// pointer for the layers above and never looks inside.
+class WorldOwner {
+public:
+    virtual ~WorldOwner() = default;
+};
+
+// The running game's display tree: root clip, ticks, input delivery, sound and services bookkeeping.
+// Clips reach it through their root (Clip::world()); several worlds may run side by side.
 class World {
 public:
-    World(Clock& clock, AudioOut& audio);
+    World(Clock& clock, AudioOut& audio, WorldOwner* owner = nullptr);
     ~World();
     World(const World&) = delete;
     World& operator=(const World&) = delete;
 
-    static World* current();
+    WorldOwner* owner() const { return owner_; }
 
     // root
     void setRoot(ClipPtr root);  // starts it
@@ -76,6 +83,7 @@ public:
     void playSound(const std::string& cls);
     void playMusic(const std::string& file, int startMs, int loops, Clip* owner, std::function<void()> onComplete);
     void stopMusic();
+    std::string findMusic(const std::string& file) { return audio_.findMusic(file); }
     MusicState musicState() const { return musicState_; }
     void setVolume(float v);
     float volume() const { return volume_; }
@@ -116,6 +124,7 @@ private:
 
     Clock& clock_;
     AudioOut& audio_;
+    WorldOwner* owner_;
     ClipPtr root_;
     uint64_t ticks_ = 0;
     uint64_t serial_ = 0;

@@ -6,9 +6,12 @@
 namespace bc {
 
 class Clip;
+class Host;
+class World;
+class WorkQueue;
 
-// Outside services; the desktop build and tests each provide their own implementations.
-// Every call is also recorded in the World's call log as "Service.op".
+// Outside services; the game's local stand-ins (desktop and browser) and the tests' recording doubles
+// implement them. Every call is also recorded in the game's World call log as "Service.op".
 
 class AdService {
 public:
@@ -38,8 +41,8 @@ public:
     virtual std::string startTracking() = 0;
 };
 
-// Reachability of one fixed address. Reports arrive on the game thread; a probe that is
-// destroyed reports to no one.
+// Reachability of one fixed address. The first report and every change after arrive on the game
+// thread; a probe that is destroyed reports to no one.
 class NetworkProbe {
 public:
     virtual ~NetworkProbe() = default;
@@ -55,7 +58,7 @@ public:
 
 struct Settings;
 
-// What the game reaches of the outside world.
+// What one game reaches of the outside world.
 struct Services {
     std::shared_ptr<AdService> ads;
     std::shared_ptr<GameServices> games;
@@ -63,9 +66,15 @@ struct Services {
     std::function<std::unique_ptr<NetworkProbe>()> makeProbe;
     std::shared_ptr<StorePages> stores;
     std::shared_ptr<const Settings> settings;
+};
 
-    static Services& get();       // the ones in use
-    static void install(Services s);
+// What services are made for: one game's world (calls are recorded there; the exit question shows on
+// its root), its work queue (notifications reach the game thread through it) and its host.
+struct ServiceContext {
+    World& world;
+    std::shared_ptr<WorkQueue> queue;
+    Host& host;
+    std::shared_ptr<const Settings> settings;
 };
 
 } // namespace bc

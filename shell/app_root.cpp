@@ -1,12 +1,13 @@
 #include "shell/app_root.h"
 
 #include "engine/world.h"
-#include "services/game_thread.h"
 #include "services/services.h"
+#include "services/work_queue.h"
 #include "services/settings.h"
 #include "shell/bgm_controller.h"
 #include "shell/home.h"
 #include "shell/screens.h"
+#include "shell/session.h"
 #include "shell/select.h"
 #include "shell/startup.h"
 
@@ -39,10 +40,9 @@ ClipFactory screenOf(const std::string& label) {
     };
 }
 
-const Settings& settingsOrEmpty() {
+const Settings& settingsOf(const Services& sv) {
     static const Settings empty;
-    auto& s = Services::get().settings;
-    return s ? *s : empty;
+    return sv.settings ? *sv.settings : empty;
 }
 
 } // namespace
@@ -90,8 +90,10 @@ AppRoot::AppRoot() : Clip("AppRoot", 37) {
         stop();
         World* w = world();
         // Outside services report through the game-thread queue; drain it once a tick.
-        on(Ev::Tick, "pump", [](Event&) { services::pump(); });
-        so = SaveStore::open(kAppId);
+        on(Ev::Tick, "pump", [this](Event&) {
+            if (Session* s = Session::of(*this)) s->queue().pump();
+        });
+        so = storeOf(*this);
         double now = w ? double(w->nowMs()) : 0;
         so->setNumber("startTime", now);
         so->flush();
@@ -102,7 +104,7 @@ AppRoot::AppRoot() : Clip("AppRoot", 37) {
         so->flush();
     });
     script(6, [this] {
-        so1 = SaveStore::open(kAppId);
+        so1 = storeOf(*this);
         World* w = world();
         so1->setNumber("startTime", w ? double(w->nowMs()) : 0);
         so1->flush();
@@ -140,8 +142,10 @@ void AppRoot::timeOver1() {
 }
 
 void AppRoot::startServices() {
-    Services& sv = Services::get();
-    const Settings& st = settingsOrEmpty();
+    Services* svp = servicesOf(*this);
+    if (!svp) return;
+    Services& sv = *svp;
+    const Settings& st = settingsOf(sv);
     if (sv.games) sv.games->startListening();
     if (sv.analytics) sv.analytics->startTracking();
     if (sv.ads) {
@@ -150,11 +154,12 @@ void AppRoot::startServices() {
         sv.ads->preloadRewardedVideo(st.adAppId, st.rewardedVideoId);
         std::weak_ptr<Clip> self = weak_from_this();
         sv.ads->onAdReady = [self] {
-            if (self.expired()) return;
-            Services& s = Services::get();
-            const Settings& set = settingsOrEmpty();
-            if (s.ads) s.ads->showBannerAd(set.adAppId, set.bannerAdId);
-            if (s.games) s.games->initialise(set.gameServicesGameId, set.gameServicesKey);
+            auto r = self.lock();
+            Services* s = r ? servicesOf(*r) : nullptr;
+            if (!s) return;
+            const Settings& set = settingsOf(*s);
+            if (s->ads) s->ads->showBannerAd(set.adAppId, set.bannerAdId);
+            if (s->games) s->games->initialise(set.gameServicesGameId, set.gameServicesKey);
         };
     }
     if (World* w = world()) w->on(Ev::KeyDown, "onExit", this, [this](Event& e) { onExit(e); });
@@ -169,7 +174,7 @@ void AppRoot::onExit(Event& e) {
     if (e.key != Key::Back) return;
     e.preventDefault();
     e.stopPropagation();
-    if (auto& g = Services::get().games) g->requestExit();
+    if (Services* sv = servicesOf(*this); sv && sv->games) sv->games->requestExit();
 }
 
 } // namespace bc

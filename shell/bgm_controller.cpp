@@ -1,9 +1,7 @@
 #include "shell/bgm_controller.h"
 
-#include <sys/stat.h>
-
 #include "engine/world.h"
-#include "platform/paths.h"
+#include "shell/session.h"
 
 namespace bc {
 
@@ -37,12 +35,10 @@ BgmController::BgmController() : Clip("BgmController", 2) {
     place<TouchRipple>(1, 2, "pointMc");
     script(1, [this] {
         stop();
-        so = SaveStore::open(appid);
-        std::string path = resolveAsset("bgm.mp3");
-        struct stat st;
-        bgm = ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) ? path : std::string();
-        SoundSwich();
+        so = storeOf(*this);
         World* w = world();
+        bgm = w ? w->findMusic("bgm.mp3") : std::string();
+        SoundSwich();
         if (w) {
             w->on(Ev::Deactivate, "onDeactivate", this, [this](Event&) { Pause(); });
             w->on(Ev::Activate, "onActivate", this, [this](Event&) { unPause(); });
@@ -57,7 +53,7 @@ BgmController::BgmController() : Clip("BgmController", 2) {
 }
 
 void BgmController::SoundSwich() {
-    if (!so) so = SaveStore::open(appid);
+    if (!so) so = storeOf(*this);
     sound = so->getBool("soundd");
     if (auto w = world()) w->setVolume(sound ? 0.f : kVolumeOn);
 }

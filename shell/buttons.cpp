@@ -4,6 +4,7 @@
 #include "services/services.h"
 #include "services/settings.h"
 #include "shell/bgm_controller.h"
+#include "shell/session.h"
 
 namespace bc {
 
@@ -79,8 +80,9 @@ StoreLinkButton::StoreLinkButton(StoreLink which, ButtonLook look)
     : PressButton(PressKind::Plain, std::move(look), "StoreLinkButton"), which_(which) {}
 
 void StoreLinkButton::seni() {
-    Services& sv = Services::get();
-    if (!sv.stores || !sv.settings) return;
+    Services* svp = servicesOf(*this);
+    if (!svp || !svp->stores || !svp->settings) return;
+    Services& sv = *svp;
     const Settings& s = *sv.settings;
     bool ios = sv.stores->manufacturer().find("iOS") != std::string::npos;  // case matters
     const std::string* url = nullptr;

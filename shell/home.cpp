@@ -3,6 +3,7 @@
 #include "engine/world.h"
 #include "shell/bgm_controller.h"
 #include "shell/buttons.h"
+#include "shell/session.h"
 
 namespace bc {
 
@@ -103,7 +104,7 @@ HomeScreen::HomeScreen() : Clip("HomeScreen", 2) {
 
     script(1, [this] {
         stop();
-        so = SaveStore::open(appid);
+        so = storeOf(*this);
         ft = false;
         ft = so->getBool("ft");
         if (!ft) {

@@ -1,19 +1,14 @@
 #include "shell/save_store.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
-#include <fstream>
 #include <limits>
 #include <sstream>
 #include <vector>
+
+#include "host/host.h"
 
 namespace bc {
 
@@ -24,27 +19,8 @@ const char* const kAppId = "boxcats";
 //   <kind> <key> <value>      kind: b (0/1), i (int32), d (double)
 //   sum <crc32 of everything above, hex>
 // The checksum tells a damaged file from a good one; readable lines of a damaged file are still used.
-struct SaveStore::Data {
-    std::string name;
-    std::string path;  // empty: memory only
-    std::map<std::string, StoreValue> values;
-    bool keepOff = false;      // a damaged file could not be set aside: never overwrite it
-    bool warnedFlush = false;  // say once that saving fails
-};
 
 namespace {
-
-std::string g_dir;
-std::function<void()> g_onWritten;
-
-void written() {
-    if (g_onWritten) g_onWritten();
-}
-
-std::map<std::string, std::shared_ptr<SaveStore::Data>>& registry() {
-    static std::map<std::string, std::shared_ptr<SaveStore::Data>> r;
-    return r;
-}
 
 uint32_t crc32(const std::string& s) {
     uint32_t c = 0xffffffffu;
@@ -186,144 +162,41 @@ bool decode(const std::string& text, std::map<std::string, StoreValue>& values) 
     return ok && summed;
 }
 
-std::string timestamp() {
-    auto t = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-    std::tm tm{};
-    localtime_r(&t, &tm);
-    char buf[32];
-    std::strftime(buf, sizeof buf, "%Y%m%d-%H%M%S", &tm);
-    return buf;
-}
+} // namespace
 
-bool exists(const std::string& p) {
-    struct stat st;
-    return ::stat(p.c_str(), &st) == 0;
-}
-
-// Moves a damaged file out of the way under a name that does not exist yet.
-bool setAside(const std::string& path, std::string& aside) {
-    std::string base = path + ".damaged-" + timestamp();
-    aside = base;
-    for (int n = 1; exists(aside) && n < 1000; ++n) aside = base + "-" + std::to_string(n);
-    return ::rename(path.c_str(), aside.c_str()) == 0;
-}
-
-void load(SaveStore::Data& d) {
-    if (d.path.empty()) return;
-    struct stat st;
-    if (::stat(d.path.c_str(), &st) != 0) return;  // a fresh installation
-    std::string text;
-    bool readable = false;
-    if (S_ISREG(st.st_mode)) {
-        std::ifstream in(d.path, std::ios::binary);
-        if (in) {
-            std::ostringstream ss;
-            ss << in.rdbuf();
-            text = ss.str();
-            readable = !in.bad();
-        }
-    }
-    if (readable && decode(text, d.values)) return;
-    std::string aside;
-    if (setAside(d.path, aside)) {
-        written();
-        std::fprintf(stderr,
-                     "boxcats: the saved progress in %s was damaged; kept it as %s and went on with the %zu "
-                     "entries that could be read\n",
-                     d.path.c_str(), aside.c_str(), d.values.size());
-    } else {
-        d.keepOff = true;
-        std::fprintf(stderr,
-                     "boxcats: the saved progress in %s is damaged and could not be set aside (%s); "
-                     "playing on with %zu readable entries, progress will not be saved\n",
-                     d.path.c_str(), std::strerror(errno), d.values.size());
-    }
-}
-
-bool writeAll(int fd, const std::string& s) {
-    size_t done = 0;
-    while (done < s.size()) {
-        ssize_t n = ::write(fd, s.data() + done, s.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        done += size_t(n);
-    }
-    return true;
-}
-
-std::string dirOf(const std::string& p) {
-    auto slash = p.rfind('/');
-    return slash == std::string::npos ? "." : (slash == 0 ? "/" : p.substr(0, slash));
-}
-
-bool atomicWrite(const std::string& path, const std::string& content) {
-    std::string tmp = path + ".tmp";
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return false;
-    bool ok = writeAll(fd, content) && ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
-    if (!ok || ::rename(tmp.c_str(), path.c_str()) != 0) {
-        int e = errno;
-        ::unlink(tmp.c_str());
-        errno = e;
-        return false;
-    }
-    // The rename itself must reach the disk too.
-    int dfd = ::open(dirOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dfd >= 0) {
-        ::fsync(dfd);
-        ::close(dfd);
-    }
-    return true;
-}
-
-std::string fileNameFor(const std::string& name) {
+std::string SaveStore::fileName(const std::string& name) {
     std::string f;
     for (unsigned char ch : name) f += plainKeyChar(ch) ? char(ch) : '_';
     if (f.empty() || f[0] == '.') f = "_" + f;
     return f + ".store";
 }
 
-} // namespace
-
-struct StoreAccess {
-    static std::shared_ptr<SaveStore> make(std::shared_ptr<SaveStore::Data> d) {
-        auto s = std::make_shared<SaveStore>();
-        s->data_ = std::move(d);
-        s->values_ = &s->data_->values;
-        return s;
-    }
-};
-
-std::shared_ptr<SaveStore> SaveStore::open(const std::string& appId) {
-    auto& reg = registry();
-    auto it = reg.find(appId);
-    if (it == reg.end()) {
-        auto d = std::make_shared<Data>();
-        d->name = appId;
-        if (!g_dir.empty()) d->path = g_dir + "/" + fileNameFor(appId);
-        load(*d);
-        it = reg.emplace(appId, std::move(d)).first;
-    }
-    return StoreAccess::make(it->second);
+SaveStore::SaveStore(SaveBackend& backend, const std::string& name) : backend_(&backend), file_(fileName(name)) {
+    load();
 }
 
-void SaveStore::setDirectory(const std::string& dir) {
-    g_dir = dir;
-    while (g_dir.size() > 1 && g_dir.back() == '/') g_dir.pop_back();
+void SaveStore::load() {
+    SaveBackend::Loaded got = backend_->load(file_);
+    if (got.status == SaveBackend::Loaded::Missing) return;  // a fresh installation
+    if (got.status == SaveBackend::Loaded::Read && decode(got.bytes, values_)) return;
+    std::string path = backend_->where(file_), aside, why;
+    if (backend_->setAside(file_, aside, why)) {
+        std::fprintf(stderr,
+                     "boxcats: the saved progress in %s was damaged; kept it as %s and went on with the %zu "
+                     "entries that could be read\n",
+                     path.c_str(), aside.c_str(), values_.size());
+    } else {
+        keepOff_ = true;
+        std::fprintf(stderr,
+                     "boxcats: the saved progress in %s is damaged and could not be set aside (%s); "
+                     "playing on with %zu readable entries, progress will not be saved\n",
+                     path.c_str(), why.c_str(), values_.size());
+    }
 }
-
-const std::string& SaveStore::directory() { return g_dir; }
-
-void SaveStore::setOnWritten(std::function<void()> fn) { g_onWritten = std::move(fn); }
-
-void SaveStore::closeAll() { registry().clear(); }
 
 std::optional<StoreValue> SaveStore::get(const std::string& key) const {
-    auto it = values_->find(key);
-    if (it == values_->end()) return std::nullopt;
+    auto it = values_.find(key);
+    if (it == values_.end()) return std::nullopt;
     return it->second;
 }
 
@@ -357,22 +230,19 @@ double SaveStore::getNumber(const std::string& key) const {
     return std::get<double>(*v);
 }
 
-void SaveStore::setBool(const std::string& key, bool v) { (*values_)[key] = v; }
-void SaveStore::setInt(const std::string& key, int32_t v) { (*values_)[key] = v; }
-void SaveStore::setNumber(const std::string& key, double v) { (*values_)[key] = v; }
+void SaveStore::setBool(const std::string& key, bool v) { values_[key] = v; }
+void SaveStore::setInt(const std::string& key, int32_t v) { values_[key] = v; }
+void SaveStore::setNumber(const std::string& key, double v) { values_[key] = v; }
 
 bool SaveStore::flush() {
-    Data& d = *data_;
-    if (d.path.empty()) return true;
-    if (d.keepOff) return false;
-    if (atomicWrite(d.path, encode(d.values))) {
-        written();
-        return true;
-    }
-    if (!d.warnedFlush) {
-        d.warnedFlush = true;
+    if (!backend_) return true;
+    if (keepOff_) return false;
+    std::string why;
+    if (backend_->save(file_, encode(values_), why)) return true;
+    if (!warnedFlush_) {
+        warnedFlush_ = true;
         std::fprintf(stderr, "boxcats: could not save progress to %s (%s); it is kept for this run\n",
-                     d.path.c_str(), std::strerror(errno));
+                     backend_->where(file_).c_str(), why.c_str());
     }
     return false;
 }

@@ -1,6 +1,5 @@
 #pragma once
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -9,21 +8,22 @@
 
 namespace bc {
 
-// Saved progress: a flat map of Boolean, 32-bit int and 64-bit number values, shared by every
-// handle opened under the same name. A missing key reads false / 0.
+class SaveBackend;
+
+// Saved progress: a flat map of Boolean, 32-bit int and 64-bit number values, kept in one file of the
+// host's saves. A missing key reads false / 0.
 using StoreValue = std::variant<bool, int32_t, double>;
 
 class SaveStore {
 public:
-    // Every handle opened under one name sees the same data.
-    static std::shared_ptr<SaveStore> open(const std::string& appId);
-    // Where store files live (set once at start; tests point it at a temporary directory).
-    static void setDirectory(const std::string& dir);
-    static const std::string& directory();
-    // Runs after every change that reached the directory (a flush, a damaged file set aside): where
-    // files alone do not last, the platform copies them on from here.
-    static void setOnWritten(std::function<void()> fn);
-    static void closeAll();  // forget open stores (tests, the runner)
+    // Reads the store `name` from `backend`, which must outlive it. A damaged file is set aside (said
+    // once on stderr) and what could be read of it is used; a damaged file that cannot be set aside is
+    // never written over.
+    SaveStore(SaveBackend& backend, const std::string& name);
+    // A store of nothing: it reads empty and keeps its values in memory only.
+    SaveStore() = default;
+    SaveStore(const SaveStore&) = delete;
+    SaveStore& operator=(const SaveStore&) = delete;
 
     std::optional<StoreValue> get(const std::string& key) const;
     bool getBool(const std::string& key) const;     // missing: false
@@ -35,16 +35,22 @@ public:
     // Persists the whole map atomically; a failure leaves the in-memory values in place.
     bool flush();
 
-    const std::map<std::string, StoreValue>& values() const { return *values_; }
+    const std::map<std::string, StoreValue>& values() const { return values_; }
 
-    struct Data;
+    // The file a store of this name is kept in ("boxcats.store").
+    static std::string fileName(const std::string& name);
+
 private:
-    std::shared_ptr<Data> data_;
-    std::map<std::string, StoreValue>* values_ = nullptr;
-    friend struct StoreAccess;
+    void load();
+
+    SaveBackend* backend_ = nullptr;  // null: memory only
+    std::string file_;
+    std::map<std::string, StoreValue> values_;
+    bool keepOff_ = false;      // a damaged file could not be set aside: never overwrite it
+    bool warnedFlush_ = false;  // say once that saving fails
 };
 
-// The application identifier every user opens the store under.
+// The application identifier every game opens its store under.
 extern const char* const kAppId;
 
 } // namespace bc

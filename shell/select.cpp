@@ -3,6 +3,7 @@
 #include "engine/world.h"
 #include "shell/bgm_controller.h"
 #include "shell/buttons.h"
+#include "shell/session.h"
 
 namespace bc {
 
@@ -92,7 +93,7 @@ StageButton::StageButton(int stage) : Clip("StageButton", 3), stage_(stage) {
     place(3, 3, [] { return selectedGlow(); }, "glowMc");
     script(1, [this, key] {
         stop();
-        so = SaveStore::open(appid);
+        so = storeOf(*this);
         parentObject = holder<SelectScreen>();
         off(Ev::Click, "stClick");
         stc = so->getBool(key);

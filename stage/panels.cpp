@@ -5,6 +5,7 @@
 #include "shell/app_root.h"
 #include "shell/bgm_controller.h"
 #include "shell/save_store.h"
+#include "shell/session.h"
 #include "stage/container.h"
 #include "stage/scene_root.h"
 #include "stage/stage_cat.h"
@@ -15,7 +16,7 @@ namespace bc {
 namespace {
 constexpr uint32_t kOutline = 0x4a3428;
 
-std::shared_ptr<SaveStore> store() { return SaveStore::open(kAppId); }
+std::shared_ptr<SaveStore> store(const Clip& c) { return storeOf(c); }
 
 const TextStyle kNoteStyle{28, 0x8a5a34, 0};
 
@@ -34,27 +35,28 @@ void resumeMusic(Clip* root) {
     if (auto b = root ? dynamic_cast<BgmController*>(root->child("bgmc")) : nullptr) b->unPause();
 }
 
-std::string setting(std::string Settings::*m) {
-    auto s = Services::get().settings;
-    return s ? (*s).*m : std::string();
+std::string setting(const Services& sv, std::string Settings::*m) {
+    return sv.settings ? (*sv.settings).*m : std::string();
 }
 
-void preloadVideo() {
-    auto& sv = Services::get();
-    if (!sv.ads) return;
-    sv.ads->preloadRewardedVideo(setting(&Settings::adAppId), setting(&Settings::rewardedVideoId));
-    sv.ads->onVideoCompleted = [] {};
+void preloadVideo(const Clip& by) {
+    Services* sv = servicesOf(by);
+    if (!sv || !sv->ads) return;
+    sv->ads->preloadRewardedVideo(setting(*sv, &Settings::adAppId), setting(*sv, &Settings::rewardedVideoId));
+    sv->ads->onVideoCompleted = [] {};
 }
 
-void showVideo() {
-    auto& sv = Services::get();
-    if (sv.ads) sv.ads->showRewardedVideo(setting(&Settings::adAppId), setting(&Settings::rewardedVideoId));
+void showVideo(const Clip& by) {
+    Services* sv = servicesOf(by);
+    if (sv && sv->ads)
+        sv->ads->showRewardedVideo(setting(*sv, &Settings::adAppId), setting(*sv, &Settings::rewardedVideoId));
 }
 
 // Starts a probe whose reports reach `fn` only while `owner` lives.
 std::unique_ptr<NetworkProbe> startProbe(Clip* owner, std::function<void(bool)> fn) {
-    auto& mk = Services::get().makeProbe;
-    if (!mk) return nullptr;
+    Services* sv = servicesOf(*owner);
+    if (!sv || !sv->makeProbe) return nullptr;
+    auto& mk = sv->makeProbe;
     auto probe = mk();
     if (!probe) return nullptr;
     std::weak_ptr<Clip> w = owner->weak_from_this();
@@ -129,7 +131,7 @@ FailurePanel::FailurePanel() : StageClip("FailurePanel", 30) {
         on(Ev::Tick, "hintCheck", [this](Event&) { hintCheck(); });
         if (Clip* b = child("beBtn")) b->on(Ev::TouchEnd, "back", [this](Event&) { onBack(); }, this);
         if (Clip* b = child("reBtn")) b->on(Ev::TouchEnd, "retry", [this](Event&) { onRetry(); }, this);
-        preloadVideo();
+        preloadVideo(*this);
     });
 }
 
@@ -174,7 +176,7 @@ void FailurePanel::onRetry() {
 
 void FailurePanel::onHint() {
     auto self = shared_from_this();
-    showVideo();
+    showVideo(*this);
     openHint(holder(3).get());
 }
 
@@ -227,7 +229,7 @@ void ClearPanel::arrive() {
     stop();
     std::string key = storedKey();
     if (!key.empty()) {
-        auto so = store();
+        auto so = store(*this);
         so->setBool(key, true);
         so->flush();
     }
@@ -287,7 +289,7 @@ void ClearPanel::boff() {
 Stage9Overlay::Stage9Overlay() : StageClip("Stage9Overlay", 2) { stopsOn(1, 2); }
 
 void Stage9Overlay::reSet() {
-    auto so = store();
+    auto so = store(*this);
     so->setBool("reb", true);
     so->flush();
     if (auto g = holder<StageContainer>())
@@ -328,7 +330,7 @@ void HintPanel::open() {
     std::string key = hintKey(stage_);
     std::shared_ptr<SaveStore> so;
     if (!key.empty()) {
-        so = store();
+        so = store(*this);
         hint = so->getInt(key);
     } else {
         hint = shown_;
@@ -403,12 +405,13 @@ StageMenu::StageMenu() : StageClip("StageMenu", 2) {
 }
 
 void StageMenu::leaving(World& w) {
-    if (checking_ && !store()->getBool("soundd")) w.setVolume(BgmController::kVolumeOn);
+    Session* s = Session::of(w);  // the menu is out of the tree by now
+    if (checking_ && !(s && s->store().getBool("soundd"))) w.setVolume(BgmController::kVolumeOn);
 }
 
 void StageMenu::open() {
     stop();
-    auto so = store();
+    auto so = store(*this);
     parentObject = parent();
     sound = so->getBool("soundd");
     auto w = world();
@@ -424,7 +427,7 @@ void StageMenu::open() {
     checking_ = true;
     on(Ev::Tick, "hintCheck", [this](Event&) { hintCheck(); });
     if (Clip* h = child("hintBtn")) h->setPressLookOn(false);
-    preloadVideo();
+    preloadVideo(*this);
     if (Clip* m = child("myuBtn")) {
         m->gotoAndStop(sound ? 2 : 1);
         m->on(Ev::TouchEnd, "sound", [this](Event&) { onSound(); }, this);
@@ -449,7 +452,7 @@ void StageMenu::hintCheck() {
 }
 
 void StageMenu::reSet() {
-    auto so = store();
+    auto so = store(*this);
     sound = so->getBool("soundd");
     if (!sound)
         if (auto w = world()) w->setVolume(BgmController::kVolumeOn);
@@ -465,7 +468,7 @@ void StageMenu::reSet() {
 
 void StageMenu::onSound() {
     StageClip::sound("ClickSE");
-    auto so = store();
+    auto so = store(*this);
     bool off = so->getBool("soundd");
     so->setBool("soundd", !off);
     so->flush();
@@ -503,7 +506,7 @@ void StageMenu::onRestart() {
 void StageMenu::onHint() {
     auto self = shared_from_this();
     Clip* root = parent();
-    showVideo();
+    showVideo(*this);
     openHint(root);
     reSet();
     gotoAndStop(1);

@@ -5,6 +5,7 @@
 #include "shell/bgm_controller.h"
 #include "shell/save_store.h"
 #include "shell/screens.h"
+#include "shell/session.h"
 #include "stage/container.h"
 #include "stage/scene_root.h"
 #include "stages/scene_kit.h"
@@ -128,7 +129,7 @@ FinalePanel::FinalePanel() : StageClip("FinalePanel", 2) {
     script(2, [this] {
         stop();
         if (BgmController* bgm = bgmOf(holder(2).get())) bgm->Pause();
-        auto so = SaveStore::open(kAppId);
+        auto so = storeOf(*this);
         so->setBool("endf", true);
         so->flush();
     });

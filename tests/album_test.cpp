@@ -10,7 +10,9 @@
 #include "album/cat_unlock.h"
 #include "album/cats.h"
 #include "engine/world.h"
+#include "platform/null_host.h"
 #include "shell/save_store.h"
+#include "shell/session.h"
 
 using namespace bc;
 
@@ -18,31 +20,26 @@ namespace {
 
 // A stand-in for the app root: "select" on frame 1, the album on frame 2.
 struct AlbumFixture : ::testing::Test {
-    ManualClock clock;
-    NullAudio audio;
-    World world{clock, audio};
-    std::shared_ptr<Clip> root = make<Clip>("FixtureRoot", 2);
-    std::string dir;
+    NullHost host;
+    std::unique_ptr<Session> session;
+    std::shared_ptr<Clip> root;
 
-    void SetUp() override {
-        dir = (std::filesystem::temp_directory_path() / ("album_test_" + std::to_string(getpid()))).string();
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        SaveStore::closeAll();
-        SaveStore::setDirectory(dir);
+    void SetUp() override { reopen(); }
+    // A new session on what was saved (nothing when `forget`): the store is read again.
+    void reopen(bool forget = false) {
+        session.reset();
+        if (forget) host.memory().files.clear();
+        session = std::make_unique<Session>(host);
+        root = make<Clip>("FixtureRoot", 2);
         root->label("select", 1);
         root->label("album", 2);
         root->stopOn(1);
         root->stopOn(2);
         root->place<AlbumScreen>(2, 2, "albumMc");
-        world.setRoot(root);
+        session->start(root);
     }
-    void TearDown() override {
-        SaveStore::closeAll();
-        std::filesystem::remove_all(dir);
-    }
-
-    std::shared_ptr<SaveStore> store() { return SaveStore::open(kAppId); }
+    World& world() { return session->world(); }
+    std::shared_ptr<SaveStore> store() { return session->storePtr(); }
     void put(const std::string& key, int v) {
         store()->setInt(key, v);
         store()->flush();
@@ -60,15 +57,15 @@ struct AlbumFixture : ::testing::Test {
     }
     Clip* viewer() { return album()->child("plof1Mc"); }
     void tap(Vec2 p) {
-        world.touchDown(0, p);
-        world.touchUp(0, p);
+        world().touchDown(0, p);
+        world().touchUp(0, p);
     }
     void swipe(Vec2 from, Vec2 to) {
-        world.touchDown(0, from);
-        world.touchUp(0, to);
+        world().touchDown(0, from);
+        world().touchUp(0, to);
     }
     void ticks(int n) {
-        for (int k = 0; k < n; ++k) world.tick();
+        for (int k = 0; k < n; ++k) world().tick();
     }
     static constexpr Vec2 kRight{618, 1180}, kLeft{102, 1180}, kBack{360, 1180}, kClose{660, 166};
     static Vec2 entryCentre(int n) {
@@ -82,7 +79,7 @@ struct AlbumFixture : ::testing::Test {
 } // namespace
 
 TEST_F(AlbumFixture, ArrivalPlacesPageOneSetsGesturesAndMovesNothing) {
-    world.inputMode = InputMode::TouchPoint;
+    world().inputMode = InputMode::TouchPoint;
     auto* a = open();
     ASSERT_NE(a, nullptr);
     EXPECT_EQ(a->p, 1);
@@ -92,7 +89,7 @@ TEST_F(AlbumFixture, ArrivalPlacesPageOneSetsGesturesAndMovesNothing) {
     EXPECT_TRUE(ss()->child("rightBtn")->visible);
     EXPECT_FALSE(ss()->child("leftBtn")->visible);
     EXPECT_EQ(viewer()->currentFrame(), 1);
-    EXPECT_EQ(world.inputMode, InputMode::Gesture);
+    EXPECT_EQ(world().inputMode, InputMode::Gesture);
     EXPECT_FALSE(a->stepAttached());
     ticks(5);
     EXPECT_EQ(room1(), 0);
@@ -104,17 +101,17 @@ TEST_F(AlbumFixture, RightArrowSlidesEasedAndArrowsChangeOnFirstTick) {
     tap(kRight);
     EXPECT_EQ(a->p, 2);
     EXPECT_EQ(room1(), 0);  // nothing moves before the tick
-    world.tick();
+    world().tick();
     EXPECT_NEAR(room1(), -400, 0.01);
     EXPECT_NEAR(room2(), 320, 0.01);
     EXPECT_EQ(ss()->currentFrame(), 2);
     EXPECT_FALSE(ss()->child("rightBtn")->visible);
     EXPECT_TRUE(ss()->child("leftBtn")->visible);
-    world.tick();
+    world().tick();
     EXPECT_NEAR(room1(), -577.78, 0.01);
     const float left[] = {63.2f, 28.1f, 12.5f, 5.5f};  // distance left after ticks 3 to 6
     for (float d : left) {
-        world.tick();
+        world().tick();
         EXPECT_NEAR(room1() + 720, d, 0.1);
     }
     ticks(6);
@@ -126,7 +123,7 @@ TEST_F(AlbumFixture, RightArrowSlidesEasedAndArrowsChangeOnFirstTick) {
     ticks(14);
     EXPECT_NEAR(room1(), 0, 0.05);
     EXPECT_EQ(ss()->currentFrame(), 1);
-    EXPECT_EQ(world.plays("ClickSE"), 2);
+    EXPECT_EQ(world().plays("ClickSE"), 2);
 }
 
 TEST_F(AlbumFixture, SwipesPageByDirectionAndVerticalSwipesDoNothing) {
@@ -198,7 +195,7 @@ TEST_F(AlbumFixture, BackLeadsToSelectKeepsGesturesAndNextVisitStartsAfresh) {
     tap(kBack);
     EXPECT_EQ(root->currentLabel(), "select");
     EXPECT_TRUE(held->discarded());
-    EXPECT_EQ(world.inputMode, InputMode::Gesture);
+    EXPECT_EQ(world().inputMode, InputMode::Gesture);
     swipeLeft();  // the old album's swipe handler went with it
     a = open();
     EXPECT_EQ(a->p, 1);
@@ -236,10 +233,7 @@ TEST_F(AlbumFixture, EntryFollowsItsOwnStoredState) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored);
-        root->gotoAndStop("select");
-        SaveStore::closeAll();
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
+        reopen(true);
         if (c.stored != -99) put("fcat3", c.stored);
         open();
         auto* e = entry(3);
@@ -272,8 +266,7 @@ TEST_F(AlbumFixture, FirstTapMarksSeenAndTheBadgeStaysGoneOnLaterVisits) {
     EXPECT_FALSE(entry(1)->child("newMc")->visible);
     tap(kClose);
     EXPECT_EQ(viewer()->currentFrame(), 1);
-    root->gotoAndStop("select");
-    SaveStore::closeAll();  // read back from the file
+    reopen();  // read back from what was saved
     open();
     EXPECT_EQ(entry(1)->currentFrame(), 2);
     EXPECT_FALSE(entry(1)->child("newMc")->visible);
@@ -336,21 +329,19 @@ TEST_F(AlbumFixture, UnlockClipMarksOnlyItsOwnCatOnItsLastFrame) {
     const Case cases[] = {{-99, 1}, {0, 1}, {1, 1}, {2, 2}, {-3, 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.before);
-        SaveStore::closeAll();
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
+        reopen(true);
         if (c.before != -99) put("fcat7", c.before);
         auto clip = make<CatUnlockClip>(7);
         root->addChild(clip);
         ticks(28);  // frame 29
         EXPECT_EQ(clip->currentFrame(), 29);
         EXPECT_EQ(store()->getInt("fcat7"), c.before == -99 ? 0 : c.before);
-        world.tick();
+        world().tick();
         EXPECT_EQ(clip->currentFrame(), 30);
         EXPECT_FALSE(clip->isPlaying());
-        SaveStore::closeAll();  // flushed: the file holds it
-        EXPECT_EQ(store()->getInt("fcat7"), c.after);
-        EXPECT_FALSE(store()->get("fcat8").has_value());
+        SaveStore saved(host.saves(), kAppId);  // flushed: what was saved holds it
+        EXPECT_EQ(saved.getInt("fcat7"), c.after);
+        EXPECT_FALSE(saved.get("fcat8").has_value());
         ticks(3);
         EXPECT_EQ(clip->currentFrame(), 30);
         clip->discard();

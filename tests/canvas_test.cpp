@@ -10,17 +10,15 @@
 #include <sstream>
 #include <unistd.h>
 
-#include "album/register.h"
+#include "app/app_hooks.h"
 #include "engine/world.h"
-#include "platform/play_runner.h"
-#include "platform/sdl_canvas.h"
-#include "services/game_thread.h"
+#include "driver/play_runner.h"
+#include "platform/null_host.h"
+#include "platform/sdl/sdl_canvas.h"
 #include "services/settings.h"
 #include "services/test_services.h"
 #include "shell/app_root.h"
-#include "shell/save_store.h"
-#include "stage/register.h"
-#include "stages/register.h"
+#include "shell/session.h"
 
 using namespace bc;
 
@@ -219,63 +217,40 @@ TEST_F(CanvasTest, CacheBudgetFollowsTheOutputAndForgetsGoneScreens) {
 // The real game along a road (home with its breathing cat, select, album, a stage and its views):
 // after every tick both canvases show the same picture.
 TEST(CanvasGameTest, RealScreensRepaintLikeAWholeRepaint) {
-    std::string dir = std::filesystem::temp_directory_path() / ("bc-canvas-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    SaveStore::closeAll();
-    SaveStore::setDirectory(dir);
+    registerAll();
+    NullHost host;
     SettingsResult sr = loadSettings(BOXCATS_SOURCE_DIR "/assets/settings.ini");
-    Services::install(makeTestServices(std::make_shared<const Settings>(sr.settings)));
-    FakeNetwork::reset();
-    registerStageFramework();
-    registerStages();
-    registerAlbum();
-    {
-        ManualClock clock;
-        NullAudio audio;
-        World world(clock, audio);
-        world.setRoot(make<AppRoot>());
-        Output partial(450, 800, true), whole(450, 800, false);
-        size_t ticks = 0, failures = 0;
-        PlayHooks hooks;
-        hooks.storeSet = [](const std::string& key, const FieldValue& v) {
-            auto so = SaveStore::open(kAppId);
-            if (auto b = std::get_if<bool>(&v)) so->setBool(key, *b);
-            else if (auto i = std::get_if<int>(&v)) so->setInt(key, *i);
-            so->flush();
-        };
-        hooks.afterTick = [&] {
-            ++ticks;
-            if (failures) return;
-            if (world.buildDisplayList() || partial.canvas->wantsRedraw()) {
-                drawBoth(world, partial, whole, "tick " + std::to_string(ticks));
-                if (::testing::Test::HasFailure()) ++failures;
-            }
-        };
-        std::ostringstream out;
-        int rc = runPlayText(world, clock,
-                             "store ft true\n"
-                             "wait-until screen == home 900\n"
-                             "wait 40\n"
-                             "tap homeMc.stBtn\n"
-                             "wait 20\n"
-                             "goto album\n"
-                             "wait 30\n"
-                             "goto st14\n"
-                             "wait-until game.frame == 2 60\n"
-                             "wait 40\n"
-                             "tap game.rightBtn\n"
-                             "wait 40\n",
-                             "canvas.play", hooks, out);
-        EXPECT_EQ(rc, 0) << out.str();
-        EXPECT_GT(ticks, 200u);
-        world.setRoot(nullptr);
-    }
-    services::clearQueue();
-    Services::install({});
-    SaveStore::closeAll();
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
+    Session session(host, std::make_shared<const Settings>(sr.settings), makeTestServices);
+    session.start();
+    World& world = session.world();
+    Output partial(450, 800, true), whole(450, 800, false);
+    size_t ticks = 0, failures = 0;
+    PlayHooks hooks = playHooks(session, &host);
+    hooks.afterTick = [&] {
+        ++ticks;
+        if (failures) return;
+        if (world.buildDisplayList() || partial.canvas->wantsRedraw()) {
+            drawBoth(world, partial, whole, "tick " + std::to_string(ticks));
+            if (::testing::Test::HasFailure()) ++failures;
+        }
+    };
+    std::ostringstream out;
+    int rc = runPlayText(world, host.manualClock(),
+                         "store ft true\n"
+                         "wait-until screen == home 900\n"
+                         "wait 40\n"
+                         "tap homeMc.stBtn\n"
+                         "wait 20\n"
+                         "goto album\n"
+                         "wait 30\n"
+                         "goto st14\n"
+                         "wait-until game.frame == 2 60\n"
+                         "wait 40\n"
+                         "tap game.rightBtn\n"
+                         "wait 40\n",
+                         "canvas.play", hooks, out);
+    EXPECT_EQ(rc, 0) << out.str();
+    EXPECT_GT(ticks, 200u);
 }
 
 } // namespace

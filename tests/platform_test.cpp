@@ -12,11 +12,15 @@
 #include <vector>
 
 #include "engine/world.h"
-#include "platform/app_loop.h"
-#include "platform/paths.h"
-#include "platform/sdl_audio.h"
-#include "platform/sdl_canvas.h"
-#include "platform/system.h"
+#include "platform/sdl/app_loop.h"
+#include "platform/sdl/paths.h"
+#include "platform/sdl/sdl_audio.h"
+#include "platform/sdl/sdl_canvas.h"
+#include "host/web_url.h"
+#include "platform/desktop/desktop_host.h"
+#include "platform/null_host.h"
+#include "platform/sdl/system.h"
+#include "platform/system_clock.h"
 
 using namespace bc;
 namespace fs = std::filesystem;
@@ -458,7 +462,7 @@ TEST(Paths, AssetsResolveFromOverrideInstalledDataThenBuildTree) {
     fs::remove(data.parent_path(), ec);
     EXPECT_EQ(assetPath("assets/test/" + name), "assets/test/" + name);  // nowhere: as given
 
-    std::string pref = prefPath();
+    std::string pref = DesktopHost::userDataDir("boxcats");
     ASSERT_FALSE(pref.empty());
     EXPECT_TRUE(fs::is_directory(pref));
 }
@@ -481,8 +485,8 @@ TEST(System, OnlyWebAddressesAreOpened) {
         {"", false},
     };
     for (auto& c : cases) EXPECT_EQ(isWebUrl(c.url), c.ok) << c.url;
-    EXPECT_FALSE(openUrl("file:///etc/passwd"));
-    EXPECT_FALSE(platformName().empty());
+    EXPECT_FALSE(openUrlWithSdl("file:///etc/passwd"));
+    EXPECT_FALSE(sdlPlatformName().empty());
     SystemClock clk;
     EXPECT_GT(clk.nowMs(), 1'600'000'000'000);
 }

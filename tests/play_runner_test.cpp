@@ -1,4 +1,4 @@
-#include "platform/play_runner.h"
+#include "driver/play_runner.h"
 
 #include <gtest/gtest.h>
 

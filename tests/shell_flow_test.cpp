@@ -3,8 +3,8 @@
 #include <filesystem>
 
 #include "engine/world.h"
-#include "platform/paths.h"
-#include "services/game_thread.h"
+#include "platform/null_host.h"
+#include "platform/sdl/paths.h"
 #include "services/settings.h"
 #include "services/test_services.h"
 #include "shell/app_root.h"
@@ -13,6 +13,7 @@
 #include "shell/home.h"
 #include "shell/save_store.h"
 #include "shell/select.h"
+#include "shell/session.h"
 
 using namespace bc;
 
@@ -37,38 +38,34 @@ Settings testSettings() {
 }
 
 struct ShellTest : ::testing::Test {
-    ManualClock clock;
-    NullAudio audio;
-    std::unique_ptr<World> world;
+    NullHost host;
+    ManualClock& clock = host.manualClock();
+    NullAudio& audio = host.nullAudio();
+    std::unique_ptr<Session> session;
+    World* world = nullptr;
     std::shared_ptr<RecordingAdService> ads;
     std::shared_ptr<RecordingGameServices> games;
     std::shared_ptr<RecordingStorePages> stores;
     std::shared_ptr<AppRoot> root;
 
-    void SetUp() override {
-        SaveStore::setDirectory("");  // memory only; it outlives a "launch" until closeAll
-        SaveStore::closeAll();
-        services::clearQueue();
-        Services s = makeTestServices(std::make_shared<const Settings>(testSettings()));
+    void SetUp() override { open(); }
+    // A new session on what the last one saved, with fresh recording services.
+    void open() {
+        session.reset();
+        session = std::make_unique<Session>(host, std::make_shared<const Settings>(testSettings()), makeTestServices);
+        Services& s = session->services();
         ads = std::static_pointer_cast<RecordingAdService>(s.ads);
         games = std::static_pointer_cast<RecordingGameServices>(s.games);
         stores = std::static_pointer_cast<RecordingStorePages>(s.stores);
-        Services::install(s);
-        world = std::make_unique<World>(clock, audio);
+        world = &session->world();
     }
-    void TearDown() override {
-        world.reset();
-        services::clearQueue();
-        Services::install({});
-        SaveStore::closeAll();
-    }
-    std::shared_ptr<SaveStore> store() { return SaveStore::open(kAppId); }
+    std::shared_ptr<SaveStore> store() { return session->storePtr(); }
     void launch() {
         root = make<AppRoot>();
-        world->setRoot(root);
+        session->start(root);
     }
     void relaunch() {
-        world = std::make_unique<World>(clock, audio);
+        open();
         launch();
     }
     void tickAt(int64_t now) {

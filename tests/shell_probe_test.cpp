@@ -10,8 +10,9 @@
 #include <thread>
 #include <vector>
 
-#include "services/desktop_services.h"
-#include "services/game_thread.h"
+#include "platform/desktop/curl_transport.h"
+#include "services/network_probe.h"
+#include "services/work_queue.h"
 
 using namespace bc;
 using namespace std::chrono_literals;
@@ -86,43 +87,53 @@ struct Reports {
     }
 };
 
-// Pumps the game-thread queue until `done` or the time is up.
-template <class F>
-bool pumpUntil(F done, std::chrono::milliseconds limit = 8000ms) {
-    auto end = std::chrono::steady_clock::now() + limit;
-    while (std::chrono::steady_clock::now() < end) {
-        services::pump();
-        if (done()) return true;
-        std::this_thread::sleep_for(5ms);
+// A game's work queue and the desktop's transport, which probes are made on.
+struct Rig {
+    std::shared_ptr<WorkQueue> queue = std::make_shared<WorkQueue>();
+    std::unique_ptr<CurlTransport> curl = std::make_unique<CurlTransport>();
+    std::unique_ptr<TransportProbe> probe(const std::string& url, int pollMs, int timeoutMs) {
+        return std::make_unique<TransportProbe>(*curl, queue, url, pollMs, timeoutMs);
     }
-    return false;
-}
+    // Pumps the game-thread queue until `done` or the time is up.
+    template <class F>
+    bool pumpUntil(F done, std::chrono::milliseconds limit = 8000ms) {
+        auto end = std::chrono::steady_clock::now() + limit;
+        while (std::chrono::steady_clock::now() < end) {
+            queue->pump();
+            if (done()) return true;
+            std::this_thread::sleep_for(5ms);
+        }
+        return false;
+    }
+};
 
 } // namespace
 
 TEST(NetworkProbe, ReportsOnTheGameThreadThenOnlyChanges) {
+    Rig rig;
     LoopbackServer server;
     Reports r;
-    CurlNetworkProbe probe(server.url(), /*pollMs*/ 100, /*timeoutMs*/ 2000);
-    probe.start(r.listener());
+    auto probe = rig.probe(server.url(), /*pollMs*/ 100, /*timeoutMs*/ 2000);
+    probe->start(r.listener());
     EXPECT_TRUE(r.seen.empty());  // nothing arrives before the game thread pumps
-    ASSERT_TRUE(pumpUntil([&] { return !r.seen.empty(); }));
+    ASSERT_TRUE(rig.pumpUntil([&] { return !r.seen.empty(); }));
     EXPECT_EQ(r.seen, std::vector<bool>{true});
     EXPECT_EQ(r.threads[0], std::this_thread::get_id());
 
     // Polls that find the same answer stay quiet; a change is reported.
     int before = server.requests;
-    ASSERT_TRUE(pumpUntil([&] { return server.requests >= before + 2; }));
+    ASSERT_TRUE(rig.pumpUntil([&] { return server.requests >= before + 2; }));
     EXPECT_EQ(r.seen.size(), 1u);
     server.status = 503;
-    ASSERT_TRUE(pumpUntil([&] { return r.seen.size() == 2; }));
+    ASSERT_TRUE(rig.pumpUntil([&] { return r.seen.size() == 2; }));
     EXPECT_FALSE(r.seen[1]);
     server.status = 200;
-    ASSERT_TRUE(pumpUntil([&] { return r.seen.size() == 3; }));
+    ASSERT_TRUE(rig.pumpUntil([&] { return r.seen.size() == 3; }));
     EXPECT_TRUE(r.seen[2]);
 }
 
 TEST(NetworkProbe, UnreachableAndTlsFailuresReportDown) {
+    Rig rig;
     LoopbackServer server;
     int closedPort;
     {
@@ -141,27 +152,28 @@ TEST(NetworkProbe, UnreachableAndTlsFailuresReportDown) {
                             std::string("file:///etc/hostname")}) {
         SCOPED_TRACE(url);
         Reports r;
-        CurlNetworkProbe probe(url, 60000, 1500);
-        probe.start(r.listener());
-        ASSERT_TRUE(pumpUntil([&] { return !r.seen.empty(); }));
+        auto probe = rig.probe(url, 60000, 1500);
+        probe->start(r.listener());
+        ASSERT_TRUE(rig.pumpUntil([&] { return !r.seen.empty(); }));
         EXPECT_EQ(r.seen, std::vector<bool>{false});
     }
 }
 
 TEST(NetworkProbe, AProbeDestroyedBeforeItsReportReportsToNoOne) {
+    Rig rig;
     LoopbackServer server;
     Reports gone, kept;
-    auto doomed = std::make_unique<CurlNetworkProbe>(server.url(), 100, 2000);
+    auto doomed = rig.probe(server.url(), 100, 2000);
     doomed->start(gone.listener());
-    CurlNetworkProbe witness(server.url(), 60000, 2000);
+    auto witness = rig.probe(server.url(), 60000, 2000);
     for (int i = 0; i < 800 && server.requests < 1; ++i) std::this_thread::sleep_for(10ms);  // no pumping
     ASSERT_GE(server.requests, 1);
     std::this_thread::sleep_for(300ms);  // its answer is queued by now, not yet delivered
     doomed.reset();
-    witness.start(kept.listener());
-    ASSERT_TRUE(pumpUntil([&] { return !kept.seen.empty(); }));
+    witness->start(kept.listener());
+    ASSERT_TRUE(rig.pumpUntil([&] { return !kept.seen.empty(); }));
     std::this_thread::sleep_for(300ms);
-    services::pump();
+    rig.queue->pump();
     EXPECT_TRUE(gone.seen.empty());
 }
 
@@ -209,31 +221,32 @@ double secondsSince(std::chrono::steady_clock::time_point t) {
 } // namespace
 
 TEST(NetworkProbe, ARequestWaitingOnSilenceIsCancelledAtOnce) {
+    Rig rig;
     SilentServer silent;
     LoopbackServer answering;
     // a probe destroyed mid-request frees the worker for the next one at once
-    auto doomed = std::make_unique<CurlNetworkProbe>(silent.url(), 60000, 20000);
+    auto doomed = rig.probe(silent.url(), 60000, 20000);
     doomed->start([](bool) {});
     ASSERT_TRUE(silent.waitFor(1));
     std::this_thread::sleep_for(1500ms);  // the request has settled into waiting
     Reports r;
-    CurlNetworkProbe next(answering.url(), 60000, 2000);
-    next.start(r.listener());
+    auto next = rig.probe(answering.url(), 60000, 2000);
+    next->start(r.listener());
     auto t0 = std::chrono::steady_clock::now();
     doomed.reset();
-    ASSERT_TRUE(pumpUntil([&] { return !r.seen.empty(); }, 5000ms));
+    ASSERT_TRUE(rig.pumpUntil([&] { return !r.seen.empty(); }, 5000ms));
     EXPECT_LT(secondsSince(t0), 0.25);
     EXPECT_EQ(r.seen, std::vector<bool>{true});
 
     // quitting while a request waits on silence does not wait out its timeout
     Reports stuckReports;
-    CurlNetworkProbe stuck(silent.url(), 60000, 20000);
-    stuck.start(stuckReports.listener());
+    auto stuck = rig.probe(silent.url(), 60000, 20000);
+    stuck->start(stuckReports.listener());
     ASSERT_TRUE(silent.waitFor(2));
     std::this_thread::sleep_for(1500ms);
     t0 = std::chrono::steady_clock::now();
-    shutdownNetworkProbes();
+    rig.curl.reset();  // the host goes: its worker stops
     EXPECT_LT(secondsSince(t0), 0.25);
-    services::pump();
+    rig.queue->pump();
     EXPECT_TRUE(stuckReports.seen.empty());
 }

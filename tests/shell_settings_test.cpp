@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <map>
 
-#include "platform/paths.h"
+#include "platform/sdl/paths.h"
 #include "services/settings.h"
 
 using namespace bc;

@@ -7,6 +7,7 @@
 #include <limits>
 #include <sstream>
 
+#include "platform/file_saves.h"
 #include "shell/save_store.h"
 
 using namespace bc;
@@ -21,14 +22,10 @@ struct StoreTest : ::testing::Test {
                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir);
         fs::create_directories(dir);
-        SaveStore::closeAll();
-        SaveStore::setDirectory(dir.string());
+        saves = std::make_unique<FileSaves>(dir.string());
     }
-    void TearDown() override {
-        SaveStore::closeAll();
-        SaveStore::setDirectory("");
-        fs::remove_all(dir);
-    }
+    void TearDown() override { fs::remove_all(dir); }
+    std::unique_ptr<FileSaves> saves;
     fs::path file() const { return dir / "boxcats.store"; }
     std::string read(const fs::path& p) const {
         std::ifstream in(p, std::ios::binary);
@@ -40,10 +37,8 @@ struct StoreTest : ::testing::Test {
         std::ofstream out(p, std::ios::binary);
         out << s;
     }
-    std::shared_ptr<SaveStore> reopen() {
-        SaveStore::closeAll();
-        return SaveStore::open(kAppId);
-    }
+    // The store as a start reads it from the folder.
+    std::unique_ptr<SaveStore> reopen() { return std::make_unique<SaveStore>(*saves, kAppId); }
     std::vector<fs::path> damagedCopies() const {
         std::vector<fs::path> r;
         for (auto& e : fs::directory_iterator(dir))
@@ -55,7 +50,7 @@ struct StoreTest : ::testing::Test {
 } // namespace
 
 TEST_F(StoreTest, KindsSurviveAFlushAndMissingKeysReadFalseOrZero) {
-    auto s = SaveStore::open(kAppId);
+    auto s = reopen();
     s->setBool("ft", true);
     s->setBool("reb", false);
     s->setInt("st3hint", 2);
@@ -86,16 +81,15 @@ TEST_F(StoreTest, KindsSurviveAFlushAndMissingKeysReadFalseOrZero) {
     EXPECT_TRUE(damagedCopies().empty());
 }
 
-TEST_F(StoreTest, HandlesShareValuesBeforeAnyFlush) {
-    auto a = SaveStore::open(kAppId);
-    auto b = SaveStore::open(kAppId);
-    a->setInt("fcat4", 1);
-    EXPECT_EQ(b->getInt("fcat4"), 1);
+TEST_F(StoreTest, SetAloneWritesNothing) {
+    auto s = reopen();
+    s->setInt("fcat4", 1);
+    EXPECT_EQ(s->getInt("fcat4"), 1);
     EXPECT_FALSE(fs::exists(file()));  // written only by a flush
 }
 
 TEST_F(StoreTest, ReadersConvertOtherKinds) {
-    auto s = SaveStore::open(kAppId);
+    auto s = reopen();
     struct Case {
         StoreValue v;
         bool b;
@@ -128,7 +122,7 @@ TEST_F(StoreTest, ReadersConvertOtherKinds) {
 }
 
 TEST_F(StoreTest, FlushReplacesTheWholeFileAndLeavesNoTemporary) {
-    auto s = SaveStore::open(kAppId);
+    auto s = reopen();
     s->setBool("ft", true);
     ASSERT_TRUE(s->flush());
     std::string first = read(file());
@@ -140,7 +134,7 @@ TEST_F(StoreTest, FlushReplacesTheWholeFileAndLeavesNoTemporary) {
 }
 
 TEST_F(StoreTest, FailedFlushKeepsTheOldFileAndTheRunsValuesAndSaysSoOnce) {
-    auto s = SaveStore::open(kAppId);
+    auto s = reopen();
     s->setInt("st1hint", 1);
     ASSERT_TRUE(s->flush());
     std::string before = read(file());
@@ -159,7 +153,7 @@ TEST_F(StoreTest, FailedFlushKeepsTheOldFileAndTheRunsValuesAndSaysSoOnce) {
 }
 
 TEST_F(StoreTest, LeftoverTemporaryFromACrashIsIgnored) {
-    auto s = SaveStore::open(kAppId);
+    auto s = reopen();
     s->setBool("ft", true);
     ASSERT_TRUE(s->flush());
     write(dir / "boxcats.store.tmp", "boxcats-store 1\nb ft 0\nb stc");  // cut off mid-write
@@ -171,7 +165,7 @@ TEST_F(StoreTest, LeftoverTemporaryFromACrashIsIgnored) {
 }
 
 TEST_F(StoreTest, DamagedFileIsSetAsideReadableEntriesUsedAndReportedOnce) {
-    auto s = SaveStore::open(kAppId);
+    auto s = reopen();
     s->setBool("ft", true);
     s->setBool("stc2", true);
     s->setInt("fcat3", 2);
@@ -222,7 +216,7 @@ TEST_F(StoreTest, DamagedFileIsSetAsideReadableEntriesUsedAndReportedOnce) {
 TEST_F(StoreTest, UnreadableStoreIsSetAsideToo) {
     fs::create_directories(file());  // a directory where the file should be
     testing::internal::CaptureStderr();
-    auto s = SaveStore::open(kAppId);
+    auto s = reopen();
     std::string err = testing::internal::GetCapturedStderr();
     EXPECT_NE(err.find("damaged"), std::string::npos);
     EXPECT_TRUE(s->values().empty());
@@ -231,33 +225,11 @@ TEST_F(StoreTest, UnreadableStoreIsSetAsideToo) {
     EXPECT_TRUE(reopen()->getBool("ft"));
 }
 
-TEST_F(StoreTest, WithoutADirectoryTheStoreLivesInMemory) {
-    SaveStore::setDirectory("");
-    auto s = SaveStore::open(kAppId);
-    s->setBool("ft", true);
-    EXPECT_TRUE(s->flush());
-    EXPECT_TRUE(SaveStore::open(kAppId)->getBool("ft"));
+TEST_F(StoreTest, AStoreOfNothingKeepsValuesInMemoryOnly) {
+    SaveStore s;
+    EXPECT_TRUE(s.values().empty());
+    s.setBool("ft", true);
+    EXPECT_TRUE(s.flush());
+    EXPECT_TRUE(s.getBool("ft"));
     EXPECT_TRUE(fs::is_empty(dir));
-}
-
-TEST_F(StoreTest, WriteHookRunsForEveryChangeThatReachedTheDirectoryOnly) {
-    int writes = 0;
-    SaveStore::setOnWritten([&] { ++writes; });
-    auto s = SaveStore::open(kAppId);
-    s->setBool("ft", true);
-    EXPECT_EQ(writes, 0);  // set alone writes nothing
-    ASSERT_TRUE(s->flush());
-    EXPECT_EQ(writes, 1);
-    fs::create_directories(dir / "boxcats.store.tmp");
-    testing::internal::CaptureStderr();
-    EXPECT_FALSE(s->flush());
-    testing::internal::GetCapturedStderr();
-    EXPECT_EQ(writes, 1);  // a failed flush changed nothing on disk
-    fs::remove_all(dir / "boxcats.store.tmp");
-    write(file(), "boxcats-store 1\nb ft 1\n");  // no checksum: set aside on open
-    testing::internal::CaptureStderr();
-    reopen();
-    testing::internal::GetCapturedStderr();
-    EXPECT_EQ(writes, 2);
-    SaveStore::setOnWritten(nullptr);
 }

@@ -17,16 +17,18 @@
 #include <vector>
 
 #include "album/register.h"
+#include "app/app_hooks.h"
 #include "engine/world.h"
 #include "pieces/loose_piece.h"
-#include "platform/play_runner.h"
-#include "services/desktop_services.h"
+#include "driver/play_runner.h"
+#include "platform/null_host.h"
+#include "services/local_services.h"
 #include "services/exit_confirm.h"
-#include "services/game_thread.h"
 #include "services/settings.h"
 #include "services/test_services.h"
 #include "shell/app_root.h"
 #include "shell/save_store.h"
+#include "shell/session.h"
 #include "stage/container.h"
 #include "stage/inventory_item.h"
 #include "stage/register.h"
@@ -92,10 +94,10 @@ struct Try {
 // made it, `check` looks at the row, the outcomes of the try and the saved progress; the first
 // fault it finds stays in `fault`.
 struct SoakGame {
-    ManualClock clock;
-    NullAudio audio;
-    World world{clock, audio};
-    std::string dir;
+    NullHost host;
+    ManualClock& clock = host.manualClock();
+    Session session{host, shippedSettings(), soakServices};
+    World& world = session.world();
     uint64_t ticks = 0;
     std::string fault;
     Snapshot progressSeen;
@@ -103,30 +105,18 @@ struct SoakGame {
     int outcomes = 0;  // in every try so far
     uint64_t checked = 0;  // ticks looked at, the scripted ones too
 
-    SoakGame() {
-        dir = std::filesystem::temp_directory_path() / ("bc-soak-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        SaveStore::closeAll();
-        SaveStore::setDirectory(dir);
-        SettingsResult sr = loadSettings(BOXCATS_SOURCE_DIR "/assets/settings.ini");
-        auto st = std::make_shared<const Settings>(sr.settings);
-        Services sv = makeTestServices(st);
-        sv.games = std::make_shared<DesktopGameServices>();
-        Services::install(sv);
-        FakeNetwork::reset();
-        registerStageFramework();
-        registerStages();
-        registerAlbum();
-        world.setRoot(make<AppRoot>());
+    static std::shared_ptr<const Settings> shippedSettings() {
+        return std::make_shared<const Settings>(loadSettings(BOXCATS_SOURCE_DIR "/assets/settings.ini").settings);
     }
-    ~SoakGame() {
-        world.setRoot(nullptr);
-        services::clearQueue();
-        Services::install({});
-        SaveStore::closeAll();
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
+    // Recording doubles, with the game's own exit question.
+    static Services soakServices(const ServiceContext& c) {
+        Services sv = makeTestServices(c);
+        sv.games = std::make_shared<LocalGameServices>(c);
+        return sv;
+    }
+    SoakGame() {
+        registerAll();
+        session.start();
     }
     void tick(int n = 1) {
         for (int i = 0; i < n; ++i) {
@@ -143,7 +133,7 @@ struct SoakGame {
     std::string label() const { return root()->currentLabel(); }
     Clip* at(const std::string& path) const { return findPath(root(), path); }
     StageContainer* game() const { return root()->childAs<StageContainer>("game"); }
-    Snapshot progress() const { return progressOf(SaveStore::open(kAppId)->values()); }
+    Snapshot progress() { return progressOf(session.store().values()); }
     bool waitLabel(const std::string& l, int limit) {
         for (int i = 0; i < limit && label() != l; ++i) tick();
         return label() == l;
@@ -254,7 +244,7 @@ public:
         held_.clear();
         if (inactive_) g_.world.activate();
         inactive_ = false;
-        FakeNetwork::set(true);
+        g_.host.setNetwork(true);
         g_.tick(30);
     }
 
@@ -357,7 +347,7 @@ private:
             else g_.world.deactivate();
             inactive_ = !inactive_;
         } else if (r < 0.55f) {
-            FakeNetwork::set(uni() < 0.5f);
+            g_.host.setNetwork(uni() < 0.5f);
         } else if (r < 0.555f) {
             gotoOther();
         } else if (r < 0.56f) {
@@ -444,7 +434,7 @@ bool stageWhole(SoakGame& g, std::string& why) {
         why = "the menu's close button does not close it";
         return false;
     }
-    bool off = SaveStore::open(kAppId)->getBool("soundd");
+    bool off = g.session.store().getBool("soundd");
     if (!off && g.world.volume() == 0 && game->child("gover")->currentFrame() == 1) {
         why = "the sound stays off after the menu closes";
         return false;
@@ -506,7 +496,7 @@ void soakOnce(const std::string& label, uint32_t seed) {
     SoakGame g;
     // Half the runs start with the tutorial done and some stages open.
     if (seed % 2) {
-        auto so = SaveStore::open(kAppId);
+        SaveStore* so = &g.session.store();
         so->setBool("ft", true);
         for (int n = 1; n <= 25; n += 3) so->setBool("stc" + std::to_string(n), true);
         so->flush();
@@ -539,9 +529,9 @@ void soakOnce(const std::string& label, uint32_t seed) {
     expectStillPlayable(g);
     EXPECT_TRUE(g.fault.empty()) << g.fault;
 
-    // What is on disk keeps it too.
-    SaveStore::closeAll();
-    Snapshot disk = progressOf(SaveStore::open(kAppId)->values());
+    // What was saved keeps it too.
+    SaveStore saved(g.host.saves(), kAppId);
+    Snapshot disk = progressOf(saved.values());
     std::string lost = lostProgress(before, disk);
     EXPECT_TRUE(lost.empty()) << "the saved file lost progress: " << lost;
 }
@@ -604,30 +594,13 @@ std::string readFile(const std::string& path) {
 
 // The hooks the headless binary gives a script, minus the picture: screenshots are skipped.
 PlayHooks roadHooks(SoakGame& g) {
-    PlayHooks h;
-    h.storeGet = [](const std::string& key) -> std::optional<FieldValue> {
-        auto v = SaveStore::open(kAppId)->get(key);
-        if (!v) return std::nullopt;
-        if (auto b = std::get_if<bool>(&*v)) return FieldValue{*b};
-        if (auto i = std::get_if<int32_t>(&*v)) return FieldValue{int(*i)};
-        return FieldValue{std::get<double>(*v)};
-    };
-    h.storeSet = [&g](const std::string& key, const FieldValue& v) {
-        auto so = SaveStore::open(kAppId);
-        if (auto b = std::get_if<bool>(&v)) so->setBool(key, *b);
-        else if (auto i = std::get_if<int>(&v)) so->setInt(key, *i);
-        else if (auto d = std::get_if<double>(&v)) so->setNumber(key, *d);
-        so->flush();
+    PlayHooks h = playHooks(g.session, &g.host);
+    auto set = h.storeSet;
+    h.storeSet = [&g, set](const std::string& key, const FieldValue& v) {
+        set(key, v);
         g.rebaseProgress();
     };
-    h.setNetwork = [](bool up) { FakeNetwork::set(up); };
     h.screenshot = [](const std::string&) { return true; };
-    h.inventory = [&g] {
-        std::vector<std::string> out;
-        if (auto* gm = g.game())
-            for (auto& it : gm->itemMcList) out.push_back(it->className());
-        return out;
-    };
     h.afterTick = [&g] { g.check(); };
     return h;
 }
@@ -728,7 +701,7 @@ TEST(SoakChecks, EachCheckFindsItsFault) {
          "one try ended twice: the clear panel, then the clear panel"},
         {"an opened stage locked again",
          [](SoakGame& g, StageContainer&) {
-             auto so = SaveStore::open(kAppId);
+             auto so = g.session.storePtr();
              so->setBool("stc5", true);
              so->flush();
              g.tick();
@@ -738,7 +711,7 @@ TEST(SoakChecks, EachCheckFindsItsFault) {
          "saved progress went back: stc5"},
         {"a hint count that shrinks",
          [](SoakGame& g, StageContainer&) {
-             auto so = SaveStore::open(kAppId);
+             auto so = g.session.storePtr();
              so->setInt("st1hint", 2);
              so->flush();
              g.tick();

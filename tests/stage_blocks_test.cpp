@@ -4,9 +4,10 @@
 #include "stage_fixture.h"
 #include "stages/stage09.h"
 
+#include <filesystem>
 #include <set>
 
-#include "platform/paths.h"
+#include "platform/sdl/paths.h"
 #include "stage/container.h"
 #include "stage/item_names.h"
 
@@ -195,7 +196,7 @@ TEST(StageOutcome, OneOutcomePerTry) {
         box->gotoAndStop(2);
         g.tick(31);
         EXPECT_EQ(g.at("game.sc")->currentFrame(), 1);
-        EXPECT_FALSE(SaveStore::open(kAppId)->get("stc13"));
+        EXPECT_FALSE(g.store().get("stc13"));
     }
     {  // a trap while the success end plays: the trap's picture, no clear, no progress
         Game g;
@@ -208,7 +209,7 @@ TEST(StageOutcome, OneOutcomePerTry) {
         EXPECT_EQ(g.scene()->child("dBox")->currentFrame(), 5);
         g.tick(40);
         EXPECT_EQ(g.at("game.sc")->currentFrame(), 1);
-        EXPECT_FALSE(SaveStore::open(kAppId)->get("stc13"));
+        EXPECT_FALSE(g.store().get("stc13"));
     }
     {  // after Reset no giver gives: touch, timed and stage code
         Game g;
@@ -413,7 +414,7 @@ struct HeldProbe : NetworkProbe {
 TEST(StagePanels, ProbesReportToNoOneOnceTheirOwnerIsGone) {
     Game g;
     HeldProbe::all().clear();
-    Services::get().makeProbe = [] { return std::unique_ptr<NetworkProbe>(new HeldProbe); };
+    g.session.services().makeProbe = [] { return std::unique_ptr<NetworkProbe>(new HeldProbe); };
     g.enter();
     // the menu: a report from an earlier opening's probe does not arm the next opening
     Clip* me = g.at("me");
@@ -456,7 +457,7 @@ TEST(StagePanels, MenuVolumeFollowsTheSettingAtClosing) {
     struct Case { bool offAtOpen; int toggles; float during, after; };
     for (Case k : {Case{false, 0, 0, 0.4f}, Case{false, 1, 0, 0}, Case{true, 0, 0, 0}, Case{true, 1, 0, 0.4f}, Case{false, 2, 0, 0.4f}}) {
         Game g;
-        auto so = SaveStore::open(kAppId);
+        SaveStore* so = &g.store();
         so->setBool("soundd", k.offAtOpen);
         so->flush();
         g.enter();
@@ -498,7 +499,7 @@ TEST(StagePanels, ContainerExtrasFollowTheStage) {
         reb->gotoAndStop(2);
         reb->reSet();
         EXPECT_EQ(reb->currentFrame(), 1);
-        EXPECT_TRUE(SaveStore::open(kAppId)->getBool("reb"));
+        EXPECT_TRUE(g.store().getBool("reb"));
         for (const char* b : {"nextBtn", "reBtn", "home"}) EXPECT_TRUE(sc->child(b)->visible) << b;
     }
 }

@@ -4,19 +4,19 @@
 //   view 2: tree ki (grows by itself from frame 2 to 3; frame 3 holds the timed giver of FixItemD),
 //           its drop area kihMc, the depth-2 giver pickB (FixItemB)
 //   view 3: shelf (its drop area hMc; box.pickC, a depth-4 giver tapped on its child hMc), the trap
-#include <filesystem>
 #include <memory>
 #include <sstream>
 #include <string>
 
+#include "app/app_hooks.h"
+#include "driver/play_runner.h"
 #include "engine/world.h"
-#include "platform/play_runner.h"
-#include "platform/sdl_canvas.h"
-#include "services/game_thread.h"
+#include "platform/null_host.h"
 #include "services/settings.h"
 #include "services/test_services.h"
 #include "shell/app_root.h"
 #include "shell/save_store.h"
+#include "shell/session.h"
 #include "stage/blocks.h"
 #include "stage/register.h"
 
@@ -161,46 +161,29 @@ inline StageDef def(int number = kStage) {
     return d;
 }
 
-// A whole game (the real root) with recording services and a fresh store.
+// A whole game (the real root) with recording services and a fresh store, on the null host.
 struct Game {
-    ManualClock clock;
-    NullAudio audio;
-    World world{clock, audio};
-    std::string dir;
+    NullHost host;
+    ManualClock& clock = host.manualClock();
+    NullAudio& audio = host.nullAudio();
+    Session session{host, settings(), makeTestServices};
+    World& world = session.world();
     PlayHooks hooks;
     std::ostringstream out;
 
-    Game() {
-        dir = std::filesystem::temp_directory_path() / ("bc-stage-" + std::to_string(::getpid()) + "-" +
-                                                        std::to_string(counter()++));
-        std::filesystem::create_directories(dir);
-        SaveStore::closeAll();
-        SaveStore::setDirectory(dir);
+    static std::shared_ptr<const Settings> settings() {
         auto st = std::make_shared<Settings>();
         st->adAppId = "1234567890";
         st->rewardedVideoId = "1234567890123";
-        Services::install(makeTestServices(st));
-        FakeNetwork::reset();
+        return st;
+    }
+    Game() {
         registerStageFramework();
         registerStage(def(kStage));
         registerStage(def(0));
-        world.setRoot(make<AppRoot>());
+        session.start();
         world.root()->setField("go", false);  // tests jump straight to a stage: no start-up wait
-        hooks.storeGet = [](const std::string& key) -> std::optional<FieldValue> {
-            auto v = SaveStore::open(kAppId)->get(key);
-            if (!v) return std::nullopt;
-            if (auto b = std::get_if<bool>(&*v)) return FieldValue{*b};
-            if (auto i = std::get_if<int32_t>(&*v)) return FieldValue{int(*i)};
-            return FieldValue{std::get<double>(*v)};
-        };
-        hooks.storeSet = [](const std::string& key, const FieldValue& v) {
-            auto so = SaveStore::open(kAppId);
-            if (auto b = std::get_if<bool>(&v)) so->setBool(key, *b);
-            else if (auto i = std::get_if<int>(&v)) so->setInt(key, *i);
-            so->flush();
-        };
-        hooks.setNetwork = [](bool up) { FakeNetwork::set(up); };
-        hooks.screenshot = [this](const std::string& f) { return savePng(world, f); };
+        hooks = playHooks(session, &host);
         hooks.inventory = [this] {
             std::vector<std::string> r;
             if (auto g = game())
@@ -208,18 +191,7 @@ struct Game {
             return r;
         };
     }
-    ~Game() {
-        world.setRoot(nullptr);
-        services::clearQueue();
-        Services::install({});
-        SaveStore::closeAll();
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
-    }
-    static int& counter() {
-        static int n = 0;
-        return n;
-    }
+    SaveStore& store() { return session.store(); }
     int play(const std::string& text) {
         out.str("");
         return runPlayText(world, clock, text, "stage.play", hooks, out);

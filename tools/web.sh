@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The browser version of the game.
 #   tools/web.sh build           installs what is missing, builds the libraries once (cached) and the game into build/web/
+#   tools/web.sh build --hooks   the same page with its test and benchmark hooks, into build/web-hooks/ (never for players)
 #   tools/web.sh serve [PORT]    serves build/web/ on 127.0.0.1 (default port 8080) and prints the address
-#   tools/web.sh test            builds, serves and plays it in headless Chromium (tools/web/test/run.sh)
+#   tools/web.sh test            builds the hooks page, serves it and plays it in headless Chromium (tools/web/test/run.sh)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -46,42 +47,64 @@ fs.writeFileSync(path.join(dir, "files.json"), JSON.stringify(list, null, 1) + "
 JS
 }
 
+# A file of the page that is missing stops the build, naming it.
+need() {
+  local f
+  for f in "$@"; do
+    [ -f "$f" ] || { echo "web: $f is missing: the page cannot be built without it" >&2; exit 1; }
+  done
+}
+
 build() {
+  local hooks=0
+  case "${1:-}" in
+    --hooks) hooks=1 ;;
+    "") ;;
+    *) echo "web: build takes --hooks or nothing, not \"$1\"" >&2; exit 2 ;;
+  esac
+  local bdir=$root/build/web-build
+  if [ $hooks = 1 ]; then
+    out=$root/build/web-hooks
+    bdir=$root/build/web-hooks-build
+  fi
+  local icons=(apple-touch-icon.png favicon.png)
+  # and every icon the manifest names
+  need tools/web/shell.html tools/web/manifest.webmanifest tools/web/sw.js tools/web/library_funcs.json
+  while IFS= read -r icon; do icons+=("${icon#icons/}"); done < <(node -e '
+    for (const i of JSON.parse(require("fs").readFileSync(process.argv[1], "utf8")).icons || []) console.log(i.src)' \
+    tools/web/manifest.webmanifest)
+  need "${icons[@]/#/tools/web/icons/}"
+  [ $hooks = 1 ] && need tools/web/hooks.js
+
   install_tools
   JOBS=$jobs tools/web/deps.sh
-  local bdir=$root/build/web-build
-  if [ ! -f "$bdir/CMakeCache.txt" ]; then
-    emcmake cmake -S . -B "$bdir" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
-      -DBC_WEB_DEPS="$root/build/web-deps/prefix" >/dev/null
+  # Configured again whenever what it was configured with changes.
+  local flags=(-DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG"
+               "-DBC_WEB_DEPS=$root/build/web-deps/prefix" "-DBOXCATS_PAGE_HOOKS=$([ $hooks = 1 ] && echo ON || echo OFF)")
+  local stamp="$bdir/boxcats-configured-with"
+  if [ ! -f "$bdir/CMakeCache.txt" ] || [ "$(cat "$stamp" 2>/dev/null)" != "${flags[*]}" ]; then
+    rm -f "$stamp"
+    emcmake cmake -S . -B "$bdir" "${flags[@]}" >/dev/null
+    printf '%s' "${flags[*]}" > "$stamp"
   fi
   cmake --build "$bdir" -j"$jobs" --target boxcats
 
   rm -rf "$out"
-  mkdir -p "$out"
-  cp "$bdir/boxcats.js" "$bdir/boxcats.wasm" "$bdir/boxcats.data" "$out/"
-  local manifest="" sw="" favicon="data:,"  # no icon: the browser asks for none
-  if [ -f tools/web/manifest.webmanifest ]; then
-    cp tools/web/manifest.webmanifest "$out/"
-    manifest='<link rel="manifest" href="manifest.webmanifest">'
-  fi
-  if [ -d tools/web/icons ]; then
-    mkdir -p "$out/icons"
-    find tools/web/icons -maxdepth 1 -type f \( -name '*.png' -o -name '*.svg' -o -name '*.ico' \) -exec cp {} "$out/icons/" \;
-    [ -f "$out/icons/apple-touch-icon.png" ] &&
-      manifest="$manifest<link rel=\"apple-touch-icon\" href=\"icons/apple-touch-icon.png\">"
-    for f in favicon.svg favicon.png favicon.ico; do
-      if [ -f "$out/icons/$f" ]; then favicon="icons/$f"; break; fi
-    done
-  fi
-  manifest="$manifest<link rel=\"icon\" href=\"$favicon\">"
-  if [ -f tools/web/sw.js ]; then
-    cp tools/web/sw.js "$out/"
-    sw='<script>window.boxcatsServiceWorker = "sw.js";</script>'
-  fi
-  MANIFEST="$manifest" SW="$sw" node -e '
+  mkdir -p "$out/icons"
+  cp "$bdir/boxcats.js" "$bdir/boxcats.wasm" "$bdir/boxcats.data" tools/web/manifest.webmanifest tools/web/sw.js "$out/"
+  cp tools/web/icons/*.png "$out/icons/"
+  local head='<link rel="manifest" href="manifest.webmanifest"><link rel="apple-touch-icon" href="icons/apple-touch-icon.png">'
+  head="$head<link rel=\"icon\" href=\"icons/favicon.png\">"
+  local sw='<script>window.boxcatsServiceWorker = "sw.js";</script>' page_hooks=""
+  [ $hooks = 1 ] && page_hooks="<script>$(cat tools/web/hooks.js)</script>"
+  MANIFEST="$head" SW="$sw" HOOKS="$page_hooks" node -e '
     const fs = require("fs");
     let html = fs.readFileSync(process.argv[1], "utf8");
-    html = html.replace("<!-- boxcats:manifest -->", process.env.MANIFEST).replace("<!-- boxcats:sw -->", process.env.SW);
+    for (const [mark, env] of [["manifest", "MANIFEST"], ["sw", "SW"], ["hooks", "HOOKS"]]) {
+      const m = "<!-- boxcats:" + mark + " -->";
+      if (!html.includes(m)) { console.error("web: tools/web/shell.html has no " + m); process.exit(1); }
+      html = html.replace(m, () => process.env[env]);
+    }
     fs.writeFileSync(process.argv[2], html);' "$bdir/boxcats.html" "$out/index.html"
   write_file_list
   echo "web: built into $out"
@@ -96,10 +119,10 @@ serve() {
 }
 
 case "${1:-}" in
-  build) build ;;
+  build) shift; build "$@" ;;
   serve) shift; serve "$@" ;;
   test)
     if [ -x tools/web/test/run.sh ]; then shift; exec tools/web/test/run.sh "$@"; fi
     echo "web: no browser test here (tools/web/test/run.sh)" >&2; exit 1 ;;
-  *) sed -n '2,6p' "$0" | sed 's/^# \{0,1\}//'; exit 2 ;;
+  *) sed -n '2,7p' "$0" | sed 's/^# \{0,1\}//'; exit 2 ;;
 esac

@@ -1,6 +1,6 @@
 // Browser benchmarks of the web build (headless Chromium, phone-sized touch screen). Not a test:
 // it prints figures and ratios against their goals and always exits 0 unless it cannot measure.
-//   node bench/web/bench.mjs BUILD_DIR [DESKTOP_DRAW_MS DESKTOP_CPU_MS_PER_FRAME]
+//   node bench/web/bench.mjs HOOKS_BUILD_DIR [DESKTOP_DRAW_MS DESKTOP_CPU_MS_PER_FRAME [PLAYERS_BUILD_DIR]]
 //
 // start   Cold start: a fresh profile (no HTTP cache, no service worker) loads the page over a
 //         throttled phone network from a server that gzips like a static host. "files" is the time
@@ -28,6 +28,8 @@ import {buildFiles, launch, phonePage, sleep, startServer, until, waitReady} fro
 const root = path.resolve(process.argv[2] || 'build/web');
 const desktopDraw = Number(process.argv[3]);
 const desktopCpu = Number(process.argv[4]);
+// The download is the players' page's, which has no test hooks.
+const playersRoot = path.resolve(process.argv[5] || root);
 const RUNS = Number(process.env.BOXCATS_BENCH_RUNS || 5);
 const DRAW = process.env.BOXCATS_BENCH_DRAW || '';  // webgl or software: the page's ?draw=, else it picks
 // A good 4G phone connection: 12 Mbit/s down, 70 ms round trip.
@@ -42,6 +44,7 @@ const median = (xs) => {
 const fmt = (x, d = 1) => Number(x).toFixed(d);
 
 function sizeReport() {
+    const root = playersRoot;
     const {files} = buildFiles(root);
     let raw = 0;
     let gz = 0;

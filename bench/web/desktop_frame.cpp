@@ -20,16 +20,13 @@
 #include <vector>
 
 #include "app/app_hooks.h"
-#include "engine/platform_api.h"
 #include "engine/world.h"
-#include "platform/app_loop.h"
-#include "platform/paths.h"
-#include "platform/system.h"
-#include "services/game_thread.h"
+#include "platform/desktop/desktop_host.h"
+#include "platform/sdl/app_loop.h"
+#include "platform/sdl/paths.h"
 #include "services/settings.h"
 #include "services/test_services.h"
-#include "shell/app_root.h"
-#include "shell/save_store.h"
+#include "shell/session.h"
 
 using namespace bc;
 
@@ -52,7 +49,6 @@ int main(int argc, char** argv) {
     if (!sr.ok) { std::fprintf(stderr, "settings: %s\n", sr.error.c_str()); return 1; }
     char dirTpl[] = "/tmp/boxcats-bench-XXXXXX";
     if (!mkdtemp(dirTpl)) return 1;
-    SaveStore::setDirectory(dirTpl);
     registerAll();
 
     std::vector<double> draws;
@@ -85,12 +81,12 @@ int main(int argc, char** argv) {
     double cpu = 0, pixels = 0;
     int rc = 0;
     {
-        SystemClock clock;
-        NullAudio audio;
-        World world(clock, audio);
-        Services::install(makeTestServices(std::make_shared<const Settings>(sr.settings)));
-        world.setRoot(make<AppRoot>());
+        DesktopHost host({dirTpl, /*sound*/ false});
+        Session session(host, std::make_shared<const Settings>(sr.settings), makeTestServices);
+        World& world = session.world();
+        session.start();
         WindowOptions opt;
+        DesktopHost::addDesktopOptions(opt);
         opt.width = w;
         opt.height = h;
         WindowLoop* lp = nullptr;
@@ -120,12 +116,8 @@ int main(int argc, char** argv) {
             runFor(seconds);
             cpu = cpuMs() - c0;
         }
-        world.setRoot(nullptr);
         loop.reset();
-        services::clearQueue();
-        Services::install({});
     }
-    SaveStore::closeAll();
     std::error_code ec;
     std::filesystem::remove_all(dirTpl, ec);
     if (rc) return rc;

@@ -5,7 +5,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 tools/web/test/setup.sh
-tools/web.sh build
+tools/web.sh build          # the players' page, whose download is measured
+tools/web.sh build --hooks  # and the same with the benchmark hooks (frameStats, goto), which is played
 # the desktop figure: the same draw hook in a window of the browser canvas's pixel size, shown on an
 # X server whose CPU time counts too (the browser's figure holds its compositor's); without Xvfb, in
 # memory with the dummy driver, which shows nothing
@@ -26,4 +27,4 @@ fi
 echo "$desktop"
 draw=$(sed -n 's/.*median \([0-9.]*\) ms.*/\1/p' <<<"$desktop")
 cpu=$(sed -n 's/.*cpu \([0-9.]*\) ms.*/\1/p' <<<"$desktop")
-node bench/web/bench.mjs build/web "$draw" "$cpu"
+node bench/web/bench.mjs build/web-hooks "$draw" "$cpu" build/web

@@ -1,0 +1,53 @@
+#pragma once
+#include <string>
+#include <unordered_map>
+
+#include "engine/platform_api.h"
+
+struct Mix_Chunk;
+typedef struct _Mix_Music Mix_Music;
+
+namespace bc {
+
+// Sound through SDL_mixer. Effects are assets/sounds/<Class>.wav, loaded on first use; every play
+// takes a free channel so plays overlap. One music stream at a time. Without an audio device it
+// says so once on stderr and stays silent.
+class SdlAudio : public AudioOut {
+public:
+    SdlAudio();
+    ~SdlAudio() override;
+    SdlAudio(const SdlAudio&) = delete;
+    SdlAudio& operator=(const SdlAudio&) = delete;
+
+    bool available() const { return open_; }
+
+    void playSound(const std::string& cls) override;
+    // `file` is found like assets ("bgm.mp3" or "assets/bgm.mp3"); loops < 0 plays forever.
+    void playMusic(const std::string& file, int startMs, int loops) override;
+    void stopMusic() override;
+    // The file found like assets, when it is a plain file.
+    std::string findMusic(const std::string& file) override;
+    // True once after a playback ran to its end.
+    bool musicFinished() override;
+    void setVolume(float v) override;  // 0..1, over effects and music
+    float volume() const { return volume_; }
+
+    // Hold everything while the app is in the background.
+    void pauseAll();
+    void resumeAll();
+
+    static constexpr int kChannels = 32;
+
+private:
+    Mix_Chunk* chunk(const std::string& cls);
+
+    bool open_ = false;
+    bool ownsAudioSubsystem_ = false;
+    float volume_ = 1;
+    std::unordered_map<std::string, Mix_Chunk*> chunks_;
+    std::string musicPath_;
+    Mix_Music* music_ = nullptr;
+    bool musicOn_ = false;  // a playback was started and not stopped
+};
+
+} // namespace bc

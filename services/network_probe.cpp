@@ -1,0 +1,42 @@
+#include "services/network_probe.h"
+
+#include <algorithm>
+
+#include "services/work_queue.h"
+
+namespace bc {
+
+struct TransportProbe::State {
+    bool alive = true;                   // game thread only
+    std::function<void(bool)> onReport;  // game thread only
+    int last = -1;                       // game thread only
+};
+
+TransportProbe::TransportProbe(NetTransport& net, std::weak_ptr<WorkQueue> queue, std::string url, int pollMs,
+                               int timeoutMs)
+    : net_(net), queue_(std::move(queue)), url_(std::move(url)), pollMs_(std::max(100, pollMs)),
+      timeoutMs_(std::max(100, timeoutMs)), st_(std::make_shared<State>()) {}
+
+TransportProbe::~TransportProbe() {
+    st_->alive = false;
+    watch_.reset();  // no answer arrives from here on
+}
+
+void TransportProbe::start(std::function<void(bool)> onReport) {
+    bool first = !st_->onReport;
+    st_->onReport = std::move(onReport);
+    if (!first) return;
+    std::shared_ptr<State> st = st_;
+    std::weak_ptr<WorkQueue> queue = queue_;
+    watch_ = net_.watch(url_, pollMs_, timeoutMs_, [st, queue](bool up) {
+        auto q = queue.lock();
+        if (!q) return;  // the game is gone
+        q->post([st, up] {
+            if (!st->alive || st->last == int(up)) return;
+            st->last = int(up);
+            if (st->onReport) st->onReport(up);
+        });
+    });
+}
+
+} // namespace bc
