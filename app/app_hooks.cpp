@@ -1,7 +1,5 @@
 #include "app/app_hooks.h"
 
-#include <stdexcept>
-
 #include "album/register.h"
 #include "platform/null_host.h"
 #include "platform/sdl/screenshot.h"
@@ -30,13 +28,14 @@ PlayHooks playHooks(Session& session, NullHost* net) {
         if (auto i = std::get_if<int32_t>(&*v)) return FieldValue{int(*i)};
         return FieldValue{std::get<double>(*v)};
     };
-    h.storeSet = [s](const std::string& key, const FieldValue& v) {
+    h.storeSet = [s](const std::string& key, const FieldValue& v) -> std::string {
         SaveStore& so = s->store();
         if (auto b = std::get_if<bool>(&v)) so.setBool(key, *b);
         else if (auto i = std::get_if<int>(&v)) so.setInt(key, *i);
         else if (auto d = std::get_if<double>(&v)) so.setNumber(key, *d);
-        else throw std::runtime_error("the store keeps Booleans and numbers, not text");
+        else return "the store keeps Booleans and numbers, not text";
         so.flush();
+        return "";
     };
     h.inventory = [s] { return inventoryOf(s->world()); };
     h.screenshot = [s](const std::string& f) { return savePng(s->world(), f); };

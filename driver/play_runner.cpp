@@ -208,8 +208,19 @@ struct Cmd {
     bool hasPath = false;
 };
 
-struct SyntaxError {
-    std::string msg;
+// The first thing wrong with a script line (or an expression). Parsing stops there: each step that
+// fails returns sx.fail(...), which stands for an empty result, and its caller returns too.
+struct Syntax {
+    std::string err;
+    bool bad() const { return !err.empty(); }
+    struct Fail {
+        template <class T>
+        operator T() const { return T{}; }
+    };
+    Fail fail(std::string msg) {
+        if (err.empty()) err = std::move(msg);
+        return {};
+    }
 };
 
 std::string trim(const std::string& s) {
@@ -219,7 +230,7 @@ std::string trim(const std::string& s) {
     return s.substr(a, b - a + 1);
 }
 
-std::vector<Tok> tokenize(const std::string& line) {
+std::vector<Tok> tokenize(const std::string& line, Syntax& sx) {
     std::vector<Tok> out;
     size_t i = 0;
     while (i < line.size()) {
@@ -231,7 +242,7 @@ std::vector<Tok> tokenize(const std::string& line) {
         if (c == '#') break;
         if (c == '"') {
             size_t j = line.find('"', i + 1);
-            if (j == std::string::npos) throw SyntaxError{"unterminated \""};
+            if (j == std::string::npos) return sx.fail("unterminated \"");
             out.push_back({line.substr(i + 1, j - i - 1), true});
             i = j + 1;
             continue;
@@ -253,50 +264,51 @@ std::string joinToks(const std::vector<Tok>& t, size_t from, size_t to) {
     return s;
 }
 
-std::vector<Seg> needPath(const Tok& t) {
+std::vector<Seg> needPath(const Tok& t, Syntax& sx) {
     std::vector<Seg> segs;
     std::string err;
-    if (t.quoted || !parsePath(t.s, segs, err)) throw SyntaxError{err.empty() ? "bad path \"" + t.s + "\"" : err};
+    if (t.quoted || !parsePath(t.s, segs, err)) return sx.fail(err.empty() ? "bad path \"" + t.s + "\"" : err);
     return segs;
 }
 
-int needCount(const Tok& t, const char* what) {
+int needCount(const Tok& t, const char* what, Syntax& sx) {
     auto n = parseInt(t.s);
-    if (!n || t.quoted) throw SyntaxError{std::string("expected ") + what + ", found \"" + t.s + "\""};
+    if (!n || t.quoted) return sx.fail(std::string("expected ") + what + ", found \"" + t.s + "\"");
     return *n;
 }
 
-void needOp(const Tok& t, Expr& e) {
-    if (t.quoted || (t.s != "==" && t.s != "!=")) throw SyntaxError{"expected == or !=, found \"" + t.s + "\""};
+bool needOp(const Tok& t, Expr& e, Syntax& sx) {
+    if (t.quoted || (t.s != "==" && t.s != "!=")) return sx.fail("expected == or !=, found \"" + t.s + "\"");
     e.neg = t.s == "!=";
+    return true;
 }
 
-Expr parseExpr(const std::vector<Tok>& t, size_t from, size_t to) {
+Expr parseExpr(const std::vector<Tok>& t, size_t from, size_t to, Syntax& sx) {
     Expr e;
     size_t n = to - from;
-    if (n == 0) throw SyntaxError{"missing expression"};
+    if (n == 0) return sx.fail("missing expression");
     e.text = joinToks(t, from, to);
     const Tok& head = t[from];
     std::string h = head.quoted ? "" : head.s;
     if (h == "exists" || h == "missing") {
-        if (n != 2) throw SyntaxError{h + " takes one PATH"};
+        if (n != 2) return sx.fail(h + " takes one PATH");
         e.kind = h == "exists" ? EK::Exists : EK::Missing;
-        e.path = needPath(t[from + 1]);
+        e.path = needPath(t[from + 1], sx);
         e.pathText = t[from + 1].s;
         return e;
     }
     if (h == "played" || h == "called") {
-        if (n != 4) throw SyntaxError{"expected: " + h + " NAME == N"};
+        if (n != 4) return sx.fail("expected: " + h + " NAME == N");
         e.kind = h == "played" ? EK::Played : EK::Called;
         e.key = t[from + 1].s;
-        needOp(t[from + 2], e);
-        needCount(t[from + 3], "a count");
+        needOp(t[from + 2], e, sx);
+        needCount(t[from + 3], "a count", sx);
         e.rhs = makeLit(t[from + 3]);
         return e;
     }
-    if (n < 2) throw SyntaxError{"expected == or != after \"" + head.s + "\""};
-    needOp(t[from + 1], e);
-    if (n < 3) throw SyntaxError{"missing value after " + t[from + 1].s};
+    if (n < 2) return sx.fail("expected == or != after \"" + head.s + "\"");
+    needOp(t[from + 1], e, sx);
+    if (n < 3) return sx.fail("missing value after " + t[from + 1].s);
     if (h == "inventory") {
         e.kind = EK::Inventory;
         std::string all;
@@ -307,137 +319,142 @@ Expr parseExpr(const std::vector<Tok>& t, size_t from, size_t to) {
             if (!trim(item).empty()) e.list.push_back(trim(item));
         if (e.list.size() == 1 && e.list[0] == "none") e.list.clear();
         for (auto& i : e.list)
-            if (i == "none") throw SyntaxError{"\"none\" stands alone: inventory == none"};
+            if (i == "none") return sx.fail("\"none\" stands alone: inventory == none");
         return e;
     }
-    if (n != 3) throw SyntaxError{"one value after " + t[from + 1].s + " (quote text that has spaces)"};
+    if (n != 3) return sx.fail("one value after " + t[from + 1].s + " (quote text that has spaces)");
     e.rhs = makeLit(t[from + 2]);
-    if (head.quoted) throw SyntaxError{"the left side is not a string"};
+    if (head.quoted) return sx.fail("the left side is not a string");
     if (h == "screen") {
         e.kind = EK::Screen;
     } else if (h == "volume") {
         e.kind = EK::Volume;
-        if (!e.rhs.num) throw SyntaxError{"volume compares with a number"};
+        if (!e.rhs.num) return sx.fail("volume compares with a number");
     } else if (h == "music") {
         e.kind = EK::Music;
         if (e.rhs.text != "playing" && e.rhs.text != "paused" && e.rhs.text != "stopped")
-            throw SyntaxError{"music is playing or paused"};
+            return sx.fail("music is playing or paused");
     } else if (h == "quit") {
         e.kind = EK::Quit;
-        if (!e.rhs.boolean) throw SyntaxError{"quit is true or false"};
+        if (!e.rhs.boolean) return sx.fail("quit is true or false");
     } else if (h.compare(0, 6, "store.") == 0) {
         e.kind = EK::Store;
         e.key = h.substr(6);
-        if (e.key.empty()) throw SyntaxError{"store.KEY needs a key"};
+        if (e.key.empty()) return sx.fail("store.KEY needs a key");
     } else {
         e.kind = EK::Prop;
-        e.path = needPath(head);
+        e.path = needPath(head, sx);
         e.pathText = head.s;
-        if (e.path.back().deep) throw SyntaxError{"\"" + head.s + "\" names a clip; compare one of its properties"};
+        if (sx.bad()) return e;
+        if (e.path.back().deep) return sx.fail("\"" + head.s + "\" names a clip; compare one of its properties");
     }
     return e;
 }
 
-FieldValue parseStoreValue(const Tok& t) {
+FieldValue parseStoreValue(const Tok& t, Syntax& sx) {
     if (t.quoted) return t.s;
     if (t.s == "true") return true;
     if (t.s == "false") return false;
     auto d = parseNumber(t.s);
-    if (!d) throw SyntaxError{"store takes true, false, a number or a quoted text; found \"" + t.s + "\""};
+    if (!d) {
+        sx.fail("store takes true, false, a number or a quoted text; found \"" + t.s + "\"");
+        return FieldValue{};
+    }
     bool integral = t.s.find_first_of(".eE") == std::string::npos && std::fabs(*d) < 2e9;
     if (integral) return static_cast<int>(*d);
     return *d;
 }
 
-Cmd parseLine(const std::vector<Tok>& t) {
+Cmd parseLine(const std::vector<Tok>& t, Syntax& sx) {
     Cmd c;
     const std::string& w = t[0].s;
     size_t n = t.size();
-    auto arity = [&](size_t lo, size_t hi, const char* usage) {
-        if (n - 1 < lo || n - 1 > hi) throw SyntaxError{std::string("usage: ") + usage};
+    auto arity = [&](size_t lo, size_t hi, const char* usage) -> bool {
+        if (n - 1 >= lo && n - 1 <= hi) return true;
+        return sx.fail(std::string("usage: ") + usage);
     };
-    auto finger = [&](size_t i) { return i < n ? needCount(t[i], "a finger number") : 0; };
-    if (t[0].quoted) throw SyntaxError{"unknown command \"" + w + "\""};
+    auto finger = [&](size_t i) { return i < n ? needCount(t[i], "a finger number", sx) : 0; };
+    if (t[0].quoted) return sx.fail("unknown command \"" + w + "\"");
     if (w == "wait") {
-        arity(1, 1, "wait N");
+        if (!arity(1, 1, "wait N")) return c;
         c.op = Op::Wait;
-        c.n = needCount(t[1], "a tick count");
+        c.n = needCount(t[1], "a tick count", sx);
     } else if (w == "wait-ms") {
-        arity(1, 1, "wait-ms N");
+        if (!arity(1, 1, "wait-ms N")) return c;
         c.op = Op::WaitMs;
-        c.n = needCount(t[1], "milliseconds");
+        c.n = needCount(t[1], "milliseconds", sx);
     } else if (w == "wait-until") {
-        if (n < 3) throw SyntaxError{"usage: wait-until EXPR N"};
+        if (n < 3) return sx.fail("usage: wait-until EXPR N");
         c.op = Op::WaitUntil;
-        c.n = needCount(t[n - 1], "a tick limit after the expression");
-        c.expr = parseExpr(t, 1, n - 1);
+        c.n = needCount(t[n - 1], "a tick limit after the expression", sx);
+        c.expr = parseExpr(t, 1, n - 1, sx);
     } else if (w == "goto") {
-        arity(1, 1, "goto LABEL");
+        if (!arity(1, 1, "goto LABEL")) return c;
         c.op = Op::Goto;
         c.t1 = t[1].s;
     } else if (w == "store") {
-        arity(2, 2, "store KEY VALUE");
+        if (!arity(2, 2, "store KEY VALUE")) return c;
         c.op = Op::Store;
         c.t1 = t[1].s;
-        c.value = parseStoreValue(t[2]);
+        c.value = parseStoreValue(t[2], sx);
     } else if (w == "tap") {
-        arity(1, 1, "tap PATH");
+        if (!arity(1, 1, "tap PATH")) return c;
         c.op = Op::Tap;
-        c.p1 = needPath(t[1]);
+        c.p1 = needPath(t[1], sx);
         c.t1 = t[1].s;
     } else if (w == "drag") {
-        arity(2, 2, "drag PATH PATH2");
+        if (!arity(2, 2, "drag PATH PATH2")) return c;
         c.op = Op::Drag;
-        c.p1 = needPath(t[1]);
+        c.p1 = needPath(t[1], sx);
         c.t1 = t[1].s;
-        c.p2 = needPath(t[2]);
+        c.p2 = needPath(t[2], sx);
         c.t2 = t[2].s;
     } else if (w == "press" || w == "move") {
-        arity(1, 2, w == "press" ? "press PATH [F]" : "move PATH [F]");
+        if (!arity(1, 2, w == "press" ? "press PATH [F]" : "move PATH [F]")) return c;
         c.op = w == "press" ? Op::Press : Op::Move;
-        c.p1 = needPath(t[1]);
+        c.p1 = needPath(t[1], sx);
         c.t1 = t[1].s;
         c.n = finger(2);
     } else if (w == "release") {
-        arity(0, 1, "release [F]");
+        if (!arity(0, 1, "release [F]")) return c;
         c.op = Op::Release;
         c.n = finger(1);
     } else if (w == "swipe") {
-        arity(1, 1, "swipe left|right");
-        if (t[1].s != "left" && t[1].s != "right") throw SyntaxError{"usage: swipe left|right"};
+        if (!arity(1, 1, "swipe left|right")) return c;
+        if (t[1].s != "left" && t[1].s != "right") return sx.fail("usage: swipe left|right");
         c.op = Op::Swipe;
         c.flag = t[1].s == "right";
     } else if (w == "key") {
-        arity(1, 1, "key back");
-        if (t[1].s != "back") throw SyntaxError{"usage: key back"};
+        if (!arity(1, 1, "key back")) return c;
+        if (t[1].s != "back") return sx.fail("usage: key back");
         c.op = Op::KeyBack;
     } else if (w == "app") {
-        arity(1, 1, "app deactivate|activate");
-        if (t[1].s != "activate" && t[1].s != "deactivate") throw SyntaxError{"usage: app deactivate|activate"};
+        if (!arity(1, 1, "app deactivate|activate")) return c;
+        if (t[1].s != "activate" && t[1].s != "deactivate") return sx.fail("usage: app deactivate|activate");
         c.op = Op::App;
         c.flag = t[1].s == "activate";
     } else if (w == "network") {
-        arity(1, 1, "network up|down");
-        if (t[1].s != "up" && t[1].s != "down") throw SyntaxError{"usage: network up|down"};
+        if (!arity(1, 1, "network up|down")) return c;
+        if (t[1].s != "up" && t[1].s != "down") return sx.fail("usage: network up|down");
         c.op = Op::Network;
         c.flag = t[1].s == "up";
     } else if (w == "expect") {
         c.op = Op::Expect;
-        c.expr = parseExpr(t, 1, n);
+        c.expr = parseExpr(t, 1, n, sx);
     } else if (w == "screenshot") {
-        arity(1, 1, "screenshot FILE");
+        if (!arity(1, 1, "screenshot FILE")) return c;
         c.op = Op::Screenshot;
         c.t1 = t[1].s;
     } else if (w == "dump") {
-        arity(0, 1, "dump [PATH]");
+        if (!arity(0, 1, "dump [PATH]")) return c;
         c.op = Op::Dump;
         if (n == 2) {
-            c.p1 = needPath(t[1]);
+            c.p1 = needPath(t[1], sx);
             c.t1 = t[1].s;
             c.hasPath = true;
         }
     } else {
-        throw SyntaxError{"unknown command \"" + w + "\""};
+        return sx.fail("unknown command \"" + w + "\"");
     }
     return c;
 }
@@ -568,18 +585,18 @@ public:
         while (std::getline(in, line)) {
             ++no;
             if (!line.empty() && line.back() == '\r') line.pop_back();
-            try {
-                auto toks = tokenize(line);
-                if (toks.empty()) continue;
-                Cmd c = parseLine(toks);
-                c.line = no;
-                c.src = trim(line);
-                cmds_.push_back(std::move(c));
-            } catch (const SyntaxError& e) {
+            Syntax sx;
+            auto toks = tokenize(line, sx);
+            if (!sx.bad() && toks.empty()) continue;
+            Cmd c = sx.bad() ? Cmd{} : parseLine(toks, sx);
+            if (sx.bad()) {
                 cmds_.clear();
-                out_ << name_ << ":" << no << ": " << trim(line) << "\n" << "syntax error: " << e.msg << "\n";
+                out_ << name_ << ":" << no << ": " << trim(line) << "\n" << "syntax error: " << sx.err << "\n";
                 return 2;
             }
+            c.line = no;
+            c.src = trim(line);
+            cmds_.push_back(std::move(c));
         }
         // Counters start from what the world had already done before the script.
         for (auto& c : cmds_)
@@ -598,6 +615,7 @@ public:
         const Cmd& c = cmds_[next_++];
         cur_ = &c;
         std::string err;
+        // A fault in the game's own code that throws fails the line, with what it threw.
         try {
             err = exec(c);
         } catch (const std::exception& e) {
@@ -693,7 +711,7 @@ private:
             }
             case Op::Store:
                 if (!hooks_.storeSet) return "no save store in this run";
-                hooks_.storeSet(c.t1, c.value);
+                if (std::string err = hooks_.storeSet(c.t1, c.value); !err.empty()) return "error: " + err;
                 return "";
             case Op::Tap: {
                 if (w_.touchActive(0) || fingers_.count(0)) return fingerDown(0);
@@ -843,16 +861,12 @@ std::string dumpTree(const Clip* c) {
 }
 
 std::string evalPlayExpr(World& world, PlayHooks& hooks, const std::string& expr) {
-    try {
-        auto toks = tokenize(expr);
-        Expr e = parseExpr(toks, 0, toks.size());
-        Evaluator ev(world, hooks);
-        return ev.eval(e).ok ? "true" : "false";
-    } catch (const SyntaxError& e) {
-        return "error: " + e.msg;
-    } catch (const std::exception& e) {
-        return std::string("error: ") + e.what();
-    }
+    Syntax sx;
+    auto toks = tokenize(expr, sx);
+    Expr e = sx.bad() ? Expr{} : parseExpr(toks, 0, toks.size(), sx);
+    if (sx.bad()) return "error: " + sx.err;
+    Evaluator ev(world, hooks);
+    return ev.eval(e).ok ? "true" : "false";
 }
 
 std::optional<Rect> onScreenPart(World& world, const std::string& path) {
@@ -867,16 +881,9 @@ std::optional<Rect> onScreenPart(World& world, const std::string& path) {
 
 int runPlayText(World& world, ManualClock& clock, const std::string& text, const std::string& name, PlayHooks& hooks,
                 std::ostream& out) {
-    try {
-        Runner r(world, clock, hooks, out, name);
-        if (text.compare(0, 3, "\xEF\xBB\xBF") == 0) return r.run(text.substr(3));
-        return r.run(text);
-    } catch (const std::exception& e) {
-        out << name << ": error: " << e.what() << "\n";
-    } catch (...) {
-        out << name << ": error: unknown exception\n";
-    }
-    return 1;
+    Runner r(world, clock, hooks, out, name);
+    if (text.compare(0, 3, "\xEF\xBB\xBF") == 0) return r.run(text.substr(3));
+    return r.run(text);
 }
 
 struct PlayStepper::Impl {

@@ -16,8 +16,8 @@ namespace bc {
 struct PlayHooks {
     // store.KEY in expressions (nullopt: never written).
     std::function<std::optional<FieldValue>(const std::string& key)> storeGet;
-    // `store KEY VALUE`: write and flush.
-    std::function<void(const std::string& key, const FieldValue& v)> storeSet;
+    // `store KEY VALUE`: write and flush; returns what is wrong with the value, or "".
+    std::function<std::string(const std::string& key, const FieldValue& v)> storeSet;
     // `network up|down`: what every network probe reports from now on.
     std::function<void(bool up)> setNetwork;
     // `screenshot FILE`: render the current picture as a 720x1280 PNG; false on failure.

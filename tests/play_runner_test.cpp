@@ -129,7 +129,10 @@ struct PlayTest : ::testing::Test {
             if (it == store.end()) return std::nullopt;
             return it->second;
         };
-        hooks.storeSet = [this](const std::string& k, const FieldValue& v) { store[k] = v; };
+        hooks.storeSet = [this](const std::string& k, const FieldValue& v) {
+            store[k] = v;
+            return std::string();
+        };
         hooks.setNetwork = [this](bool up) { network = up; };
         hooks.screenshot = [this](const std::string& f) {
             shots.push_back(f);

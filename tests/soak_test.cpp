@@ -597,8 +597,9 @@ PlayHooks roadHooks(SoakGame& g) {
     PlayHooks h = playHooks(g.session, &g.host);
     auto set = h.storeSet;
     h.storeSet = [&g, set](const std::string& key, const FieldValue& v) {
-        set(key, v);
+        std::string err = set(key, v);
         g.rebaseProgress();
+        return err;
     };
     h.screenshot = [](const std::string&) { return true; };
     h.afterTick = [&g] { g.check(); };
