@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <filesystem>
 #include <fstream>
 #include <limits>
 #include <sstream>
 
 #include "platform/file_saves.h"
+#include "platform/memory_saves.h"
+#include "platform/synced_saves.h"
 #include "shell/save_store.h"
 
 using namespace bc;
@@ -232,4 +236,151 @@ TEST_F(StoreTest, AStoreOfNothingKeepsValuesInMemoryOnly) {
     EXPECT_TRUE(s.flush());
     EXPECT_TRUE(s.getBool("ft"));
     EXPECT_TRUE(fs::is_empty(dir));
+}
+
+// ---- the browser's saves: files in memory, copied on to a lasting copy (IndexedDB) ----
+
+namespace {
+
+// IndexedDB as the tests drive it: each open and each sync waits until the test answers it.
+struct HeldCopy : LastingCopy {
+    std::function<void(Opened, const std::string&)> opening;
+    std::vector<std::function<void(const std::string&)>> syncing;
+    int syncs = 0;
+    void open(std::function<void(Opened, const std::string&)> done) override { opening = std::move(done); }
+    void sync(std::function<void(const std::string&)> done) override {
+        ++syncs;
+        syncing.push_back(std::move(done));
+    }
+    void finish(const std::string& why = "") {
+        auto done = std::move(syncing.front());
+        syncing.erase(syncing.begin());
+        done(why);
+    }
+};
+
+struct BrowserSaves {
+    MemorySaves files;
+    HeldCopy idb;
+    SyncedSaves saves{files, idb};
+    bool ready = false;
+    std::string said;  // stderr while it opened
+    void open(LastingCopy::Opened how, const std::string& why = "") {
+        saves.open([this] { ready = true; });
+        EXPECT_FALSE(ready);  // the game waits for the copy
+        testing::internal::CaptureStderr();
+        idb.opening(how, why);
+        said = testing::internal::GetCapturedStderr();
+        EXPECT_TRUE(ready);
+    }
+};
+
+} // namespace
+
+TEST(BrowserSaves, WithoutLastingStorageTheGamePlaysOnAndNothingIsCopied) {
+    struct Case {
+        LastingCopy::Opened how;
+        const char* why;
+        const char* says;
+    } cases[] = {
+        {LastingCopy::Opened::Unavailable, "no IndexedDB", "no lasting storage for the saved progress (no IndexedDB); it is kept for this visit"},
+        {LastingCopy::Opened::Unreadable, "UnknownError", "could not be read from the browser's storage (UnknownError); playing on"},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        BrowserSaves b;
+        b.files.files["boxcats.store"] = "boxcats-store 1\n";  // what the page could read: damaged
+        b.open(c.how, c.why);
+        EXPECT_NE(b.said.find(c.says), std::string::npos) << b.said;
+        EXPECT_EQ(std::count(b.said.begin(), b.said.end(), '\n'), 1);
+        testing::internal::CaptureStderr();
+        SaveStore s(b.saves, kAppId);  // sets the damaged file aside: in the files only
+        testing::internal::GetCapturedStderr();
+        s.setBool("ft", true);
+        EXPECT_TRUE(s.flush());  // the files take it, for this visit
+        EXPECT_TRUE(SaveStore(b.files, kAppId).getBool("ft"));
+        EXPECT_FALSE(b.saves.lasting());
+        EXPECT_EQ(b.idb.syncs, 0);  // what could not be read is never written over
+    }
+}
+
+TEST(BrowserSaves, OneSyncAtATimeAndChangesDuringItGetOneMore) {
+    BrowserSaves b;
+    b.open(LastingCopy::Opened::Ready);
+    EXPECT_TRUE(b.said.empty());
+    SaveStore s(b.saves, kAppId);
+    s.setInt("st1hint", 1);
+    ASSERT_TRUE(s.flush());
+    EXPECT_EQ(b.idb.syncs, 1);
+    EXPECT_TRUE(b.saves.syncing());
+    for (int n = 2; n <= 4; ++n) {  // three changes while it runs
+        s.setInt("st1hint", n);
+        ASSERT_TRUE(s.flush());
+    }
+    EXPECT_EQ(b.idb.syncs, 1);
+    b.idb.finish();
+    EXPECT_EQ(b.idb.syncs, 2);  // one more pass carries all three
+    EXPECT_EQ(SaveStore(b.files, kAppId).getInt("st1hint"), 4);
+    b.idb.finish();
+    EXPECT_FALSE(b.saves.syncing());
+    EXPECT_EQ(b.idb.syncs, 2);
+}
+
+TEST(BrowserSaves, AFailedSyncIsSaidOnceAndTheNextChangeTriesAgain) {
+    BrowserSaves b;
+    b.open(LastingCopy::Opened::Ready);
+    SaveStore s(b.saves, kAppId);
+    testing::internal::CaptureStderr();
+    for (int n = 1; n <= 3; ++n) {
+        s.setInt("fcat1", n);
+        ASSERT_TRUE(s.flush());  // the game plays on: the files have it
+        b.idb.finish("QuotaExceededError");
+    }
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    EXPECT_NE(err.find("could not keep the saved progress in the browser's storage (QuotaExceededError)"),
+              std::string::npos);
+    EXPECT_EQ(b.idb.syncs, 3);
+    s.setInt("fcat1", 2);
+    ASSERT_TRUE(s.flush());
+    EXPECT_EQ(b.idb.syncs, 4);
+    b.idb.finish();
+    EXPECT_FALSE(b.saves.syncing());
+}
+
+TEST(BrowserSaves, ADamagedFileSetAsideIsCopiedOnAndAFailedWriteIsNot) {
+    BrowserSaves b;
+    b.files.files["boxcats.store"] = "not a store";
+    b.open(LastingCopy::Opened::Ready);
+    testing::internal::CaptureStderr();
+    SaveStore s(b.saves, kAppId);
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("memory:boxcats.store was damaged; kept it as memory:boxcats.store.damaged"), std::string::npos)
+        << err;
+    EXPECT_EQ(b.idb.syncs, 1);  // the set-aside reached the lasting copy too
+    b.idb.finish();
+    b.files.failSaves = true;
+    s.setBool("ft", true);
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(s.flush());
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(b.idb.syncs, 1);  // nothing changed to copy
+}
+
+TEST(StoreModel, ADamagedFileThatCannotBeSetAsideIsNeverWrittenOver) {
+    MemorySaves m;
+    m.files["boxcats.store"] = "boxcats-store 1\nb ft 1\n";  // no checksum
+    m.failSetAside = true;
+    testing::internal::CaptureStderr();
+    SaveStore s(m, kAppId);
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("is damaged and could not be set aside (read-only file system); playing on with 1 readable "
+                       "entries, progress will not be saved"),
+              std::string::npos)
+        << err;
+    EXPECT_TRUE(s.getBool("ft"));
+    s.setBool("stc2", true);
+    EXPECT_FALSE(s.flush());
+    EXPECT_EQ(m.files["boxcats.store"], "boxcats-store 1\nb ft 1\n");
+    EXPECT_EQ(m.saves, 0);
 }

@@ -16,3 +16,5 @@ tools/web.sh build --hooks
 rm -rf build/web-test
 # test.mjs has its own watchdog and closing line; this only catches a browser that hangs at start
 timeout --kill-after=30 1200 node tools/web/test/test.mjs build/web-hooks build/web-test
+# the saved progress where the browser's storage fails
+timeout --kill-after=30 600 node tools/web/test/saves.mjs build/web-hooks
