@@ -3,7 +3,7 @@
 #   tools/web.sh build           installs what is missing, builds the libraries once (cached) and the game into build/web/
 #   tools/web.sh build --hooks   the same page with its test and benchmark hooks, into build/web-hooks/ (never for players)
 #   tools/web.sh serve [PORT]    serves build/web/ on 127.0.0.1 (default port 8080) and prints the address
-#   tools/web.sh test            builds the hooks page, serves it and plays it in headless Chromium (tools/web/test/run.sh)
+#   tools/web.sh test            builds both, serves the hooks page and plays it in headless Chromium (tools/web/test/run.sh)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -124,5 +124,5 @@ case "${1:-}" in
   test)
     if [ -x tools/web/test/run.sh ]; then shift; exec tools/web/test/run.sh "$@"; fi
     echo "web: no browser test here (tools/web/test/run.sh)" >&2; exit 1 ;;
-  *) sed -n '2,7p' "$0" | sed 's/^# \{0,1\}//'; exit 2 ;;
+  *) sed -n '2,6p' "$0" | sed 's/^# \{0,1\}//'; exit 2 ;;
 esac
