@@ -36,7 +36,6 @@ public:
     SaveStore& store() { return *store_; }
     const std::shared_ptr<SaveStore>& storePtr() const { return store_; }
     Services& services() { return services_; }
-    const Settings& settings() const { return *settings_; }
 
     // The session a clip's (or a world's) game runs in; null for a clip in no session's tree.
     static Session* of(const Clip& c);
