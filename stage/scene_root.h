@@ -30,7 +30,7 @@ public:
     StageContainer* game() const;            // the container (holder), also before frame 2
 
     // One outcome per try. claimOutcome() is true for the first end of the try only (an end
-    // that does not reset, like the tutorial's); endTry() claims and runs Reset, false when
+    // that does not reset, as a stage's own success end may); endTry() claims and runs Reset, false when
     // the try had already ended (the caller then shows nothing).
     bool tryOver() const { return over_; }
     bool claimOutcome();

@@ -221,8 +221,7 @@ struct Stage1Scene : SceneRoot {
 } // namespace
 
 void registerStage1() {
-    StageDef d;
-    d.number = 1;
+    StageDef d(1);
     d.scene = [] { return make<Stage1Scene>(); };
     d.hints = {"The little sprout looks thirsty. Is there anything in the garden to help it?",
                "Open the tool crate in the right-hand view: the watering can is inside.",

@@ -243,8 +243,7 @@ void layout(Stage2Scene& s) {
 } // namespace
 
 void registerStage2() {
-    StageDef d;
-    d.number = 2;
+    StageDef d(2);
     d.scene = [] { return make<Stage2Scene>(layout); };
     d.hints = {"Those palms are loaded. A good whack might shake something loose.",
                "Take the stick from the sand bucket and beat each palm twice.",

@@ -168,8 +168,7 @@ struct Stage3Scene : SceneRoot {
 } // namespace
 
 void registerStage3() {
-    StageDef d;
-    d.number = 3;
+    StageDef d(3);
     d.scene = [] { return make<Stage3Scene>(); };
     d.hints = {"That soup is far too hot for a cat. Better not push the rail by hand.",
                "The box on the wall runs the rail properly. It needs something round and shiny.",

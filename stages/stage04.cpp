@@ -205,8 +205,7 @@ Stage4Scene::Stage4Scene() : SceneRoot("Stage4Scene") {
 } // namespace
 
 void registerStage4() {
-    StageDef d;
-    d.number = 4;
+    StageDef d(4);
     d.scene = [] { return make<Stage4Scene>(); };
     d.hints = {"Better not poke the gorilla. Maybe it would move for a treat?",
                "Give the gorilla a banana from the fruit cart, then look in the keeper's crate.",

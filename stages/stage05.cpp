@@ -194,8 +194,8 @@ struct Stage5Scene : SceneRoot {
 } // namespace
 
 void registerStage5() {
-    StageDef d;
-    d.number = 5;
+    StageDef d(5);
+    d.clearHidesMenuButton = false;
     d.scene = [] { return make<Stage5Scene>(); };
     d.hints = {"Something is hanging high up in the lemon tree. Better not shake it.",
                "The cat is a good climber, if only it had a way up the tree.",

@@ -125,8 +125,9 @@ struct Stage6Scene : SceneRoot {
 } // namespace
 
 void registerStage6() {
-    StageDef d;
-    d.number = 6;
+    StageDef d(6);
+    d.clearHidesMenuButton = false;
+    d.extras = {{"me", [] { return make<Clip>("StageMenuSlot"); }}};  // an empty `me` of its own
     d.scene = [] { return make<Stage6Scene>(); };
     d.hints = {"The pet shop is still shut. Is there a way to open it?",
                "Keep your finger on the red button: the shutter rolls up bit by bit.",

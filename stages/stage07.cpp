@@ -197,8 +197,7 @@ struct Stage7Scene : SceneRoot {
 } // namespace
 
 void registerStage7() {
-    StageDef d;
-    d.number = 7;
+    StageDef d(7);
     d.scene = [] { return make<Stage7Scene>(); };
     d.hints = {"The toy chest is locked tight by its spring catch. Careful how you open it.",
                "The gears on the wall work the chest's catch. Something could wind them.",

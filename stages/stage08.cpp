@@ -218,8 +218,8 @@ struct Stage8Scene : SceneRoot {
 } // namespace
 
 void registerStage8() {
-    StageDef d;
-    d.number = 8;
+    StageDef d(8);
+    d.touchEndButtons = true;  // the menu button, and the clear panel's next and retry
     d.scene = [] { return make<Stage8Scene>(); };
     d.hints = {"A net is no snack for a cat. But the pond looks full of fish...",
                "Any net will do: set it in the pond, then tap the pond to pull it in.",

@@ -14,6 +14,7 @@
 #include "stage/panels.h"
 #include "stages/items_common.h"
 #include "stages/scene_kit.h"
+#include "shell/save_store.h"
 #include "stages/stage05.h"
 
 namespace bc {
@@ -204,9 +205,19 @@ Stage9Scene::Stage9Scene() : SceneRoot("Stage9Scene") {
 
 } // namespace
 
+Stage9Overlay::Stage9Overlay() : StageClip("Stage9Overlay", 2) { stopsOn(1, 2); }
+
+void Stage9Overlay::reSet() {
+    auto so = SaveStore::open(kAppId);
+    so->setBool("reb", true);
+    so->flush();
+    if (auto g = holder<StageContainer>())
+        if (auto* sc = g->childAs<ClearPanel>("sc")) sc->bon();
+    gotoAndStop(1);
+}
+
 void registerStage9() {
-    StageDef d;
-    d.number = 9;
+    StageDef d(9);
     d.scene = [] { return make<Stage9Scene>(); };
     d.extras = {{"reb", [] { return std::static_pointer_cast<Clip>(make<Stage9Overlay>()); }}};
     d.hints = {"Half a fish cake is no dinner. Where could the other half be?",

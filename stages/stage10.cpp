@@ -169,8 +169,7 @@ void layout(Stage2Scene& s) {
 } // namespace
 
 void registerStage10() {
-    StageDef d;
-    d.number = 10;
+    StageDef d(10);
     d.scene = [] { return make<Stage2Scene>(layout); };
     d.hints = {"Something is frozen up in one of the pines. How could you shake it loose?",
                "The snowman will lend you his stick. Knock the snow off the pines with it.",

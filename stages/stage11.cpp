@@ -159,8 +159,7 @@ struct Stage11Scene : SceneRoot {
 } // namespace
 
 void registerStage11() {
-    StageDef d;
-    d.number = 11;
+    StageDef d(11);
     d.scene = [] { return make<Stage11Scene>(); };
     d.hints = {"Something lives in the sea, but the barrel is bone dry.",
                "Fill the barrel with sea water first, then add the bait. Then give it a knock.",

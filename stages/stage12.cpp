@@ -265,8 +265,7 @@ struct Stage12Scene : SceneRoot {
 } // namespace
 
 void registerStage12() {
-    StageDef d;
-    d.number = 12;
+    StageDef d(12);
     d.scene = [] { return make<Stage12Scene>(); };
     d.hints = {"The old tablet is caked in mud. What did it show? Best not wipe it too soon.",
                "The tablet wants every stone head dressed up before it is cleaned. Keep fire away from them!",

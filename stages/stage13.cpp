@@ -235,8 +235,7 @@ struct Stage13Scene : SceneRoot {
 } // namespace
 
 void registerStage13() {
-    StageDef d;
-    d.number = 13;
+    StageDef d(13);
     d.scene = [] { return make<Stage13Scene>(); };
     d.hints = {"The park's postman pigeon has nowhere to live. Could the tree take a little house?",
                "Hang the birdhouse on the tree, then tap the mailbox. Keep the slingshot from the monkey!",

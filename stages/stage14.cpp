@@ -275,8 +275,8 @@ struct Stage14Scene : SceneRoot {
 } // namespace
 
 void registerStage14() {
-    StageDef d;
-    d.number = 14;
+    StageDef d(14);
+    d.clearHidesMenuButton = false;
     d.scene = [] { return make<Stage14Scene>(); };
     d.hints = {"There is a fish for the cat, but it is frozen solid. Leave the soup pot alone!",
                "Something warm would melt the ice. Look on the porch.",

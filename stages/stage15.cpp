@@ -159,8 +159,8 @@ void Stage15Bird::flown() {
 } // namespace
 
 void registerStage15() {
-    StageDef d;
-    d.number = 15;
+    StageDef d(15);
+    d.clearHidesMenuButton = false;
     d.scene = [] { return make<Stage15Scene>(); };
     d.hints = {"So many sparrows in the shrine yard! Perhaps they are waiting for something.",
                "Shoo every sparrow away with a tap: look in all three views, there are ten of them.",

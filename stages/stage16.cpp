@@ -196,8 +196,8 @@ struct Stage16Scene : SceneRoot {
 } // namespace
 
 void registerStage16() {
-    StageDef d;
-    d.number = 16;
+    StageDef d(16);
+    d.clearHidesMenuButton = false;
     d.scene = [] { return make<Stage16Scene>(); };
     d.hints = {"The fish in the pan needs a fire, and a pinch of something tasty. Look round the camp!",
                "Light the candle at the lantern to light the stove. Something is buried under the leaves.",

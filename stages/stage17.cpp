@@ -255,8 +255,8 @@ struct Stage17Scene : SceneRoot {
 } // namespace
 
 void registerStage17() {
-    StageDef d;
-    d.number = 17;
+    StageDef d(17);
+    d.clearHidesMenuButton = false;
     d.scene = [] { return make<Stage17Scene>(); };
     d.hints = {"The soft soil in the middle of the garden is waiting for something to grow.",
                "Sow the seeds first. The witch has something for the soil too, if you can wake her.",

@@ -219,8 +219,8 @@ struct Stage18Scene : SceneRoot {
 } // namespace
 
 void registerStage18() {
-    StageDef d;
-    d.number = 18;
+    StageDef d(18);
+    d.clearHidesMenuButton = false;
     d.scene = [] { return make<Stage18Scene>(); };
     d.hints = {"The little puppet is too shy to come out in the dark.",
                "Light the paper lanterns around the fair. Three should be bright enough.",

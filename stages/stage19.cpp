@@ -199,8 +199,8 @@ struct Stage19Scene : SceneRoot {
 } // namespace
 
 void registerStage19() {
-    StageDef d;
-    d.number = 19;
+    StageDef d(19);
+    d.hintClosesOnTouchEnd = true;
     d.scene = [] { return make<Stage19Scene>(); };
     d.hints = {"The fish basket hangs far too high. Birds could bring it down, but don't pull too soon!",
                "Two birds must be ready: a home on the tree for one, and a treat for the parrot.",

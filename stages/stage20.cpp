@@ -293,8 +293,7 @@ struct Stage20Scene : SceneRoot {
 } // namespace
 
 void registerStage20() {
-    StageDef d;
-    d.number = 20;
+    StageDef d(20);
     d.scene = [] { return make<Stage20Scene>(); };
     d.hints = {"There is a rod in the bag and a reel in the bucket. Together they would catch something.",
                "Cast the rod off the pier twice. What comes up first needs the sun.",

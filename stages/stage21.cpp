@@ -220,8 +220,8 @@ struct Stage21Scene : SceneRoot {
 } // namespace
 
 void registerStage21() {
-    StageDef d;
-    d.number = 21;
+    StageDef d(21);
+    d.clearHidesMenuButton = false;
     d.scene = [] { return make<Stage21Scene>(); };
     d.hints = {"The gadgets in the workshop are all switched off. Something small might wake them.",
                "Put the battery in the wind-up gadget. What pops out of it belongs in the clock.",

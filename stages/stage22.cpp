@@ -211,8 +211,8 @@ struct Stage22Scene : SceneRoot {
 } // namespace
 
 void registerStage22() {
-    StageDef d;
-    d.number = 22;
+    StageDef d(22);
+    d.clearHidesMenuButton = false;
     d.scene = [] { return make<Stage22Scene>(); };
     d.hints = {"An apple is far too hard for a cat. Who else in the orchard might like one?",
                "Soap in the wash tub makes bubbles, and bubbles float up into the apple tree.",

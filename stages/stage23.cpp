@@ -205,8 +205,8 @@ struct Stage23Scene : SceneRoot {
 } // namespace
 
 void registerStage23() {
-    StageDef d;
-    d.number = 23;
+    StageDef d(23);
+    d.clearHidesMenuButton = false;
     d.scene = [] { return make<Stage23Scene>(); };
     d.hints = {"Ringing the bell now only brings an empty bowl. The chef has to know who is eating.",
                "The sleepy chef has the cooler's key. Something on the spice shelf could wake him.",

@@ -282,8 +282,8 @@ struct Stage24Scene : SceneRoot {
 } // namespace
 
 void registerStage24() {
-    StageDef d;
-    d.number = 24;
+    StageDef d(24);
+    d.clearHidesMenuButton = false;
     d.scene = [] { return make<Stage24Scene>(); };
     d.hints = {"Everything in a bath house starts with a good soap at the shower. Maybe more than once.",
                "The boiler needs lighting, and the old dragon loves a hot egg. Don't pat it while it's awake!",

@@ -365,8 +365,7 @@ struct Stage25Scene : SceneRoot {
 } // namespace
 
 void registerStage25() {
-    StageDef d;
-    d.number = 25;
+    StageDef d(25);
     d.scene = [] { return make<Stage25Scene>(); };
     d.clearPanel = [] { return make<FinalePanel>(); };
     d.hints = {"Everyone is coming to the picnic! The basket needs filling with fruit.",

@@ -105,8 +105,7 @@ constexpr int kLooseStage = 13;
 // A stage whose scene holds every target.
 struct LooseGame : Game {
     LooseGame() {
-        StageDef d;
-        d.number = kLooseStage;
+        StageDef d(kLooseStage);
         d.scene = [] { return std::static_pointer_cast<Clip>(make<LooseScene>()); };
         d.hints = {"a", "b", "c"};
         registerStage(d);

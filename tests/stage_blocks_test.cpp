@@ -2,7 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "stage_fixture.h"
+#include "stages/register.h"
+#include "stages/stage06.h"
 #include "stages/stage09.h"
+#include "stages/tutorial.h"
 
 #include <set>
 
@@ -475,10 +478,11 @@ TEST(StagePanels, MenuVolumeFollowsTheSettingAtClosing) {
 TEST(StagePanels, ContainerExtrasFollowTheStage) {
     Game g;
     registerStage9();
-    registerStage(fixture::def(6));
+    registerStage6();
+    registerTutorial();
     registerStage(fixture::def(10));
-    struct Case { int stage; bool reb, me; };
-    for (Case k : {Case{9, true, false}, Case{6, false, true}, Case{0, false, true}, Case{10, false, false}}) {
+    struct Case { const char* stage; bool reb, me; };
+    for (Case k : {Case{"st9", true, false}, Case{"st6", false, true}, Case{"t1", false, true}, Case{"st10", false, false}}) {
         SCOPED_TRACE(k.stage);
         g.enter(k.stage);
         auto* reb = dynamic_cast<Stage9Overlay*>(g.at("game.reb"));
@@ -503,20 +507,36 @@ TEST(StagePanels, ContainerExtrasFollowTheStage) {
     }
 }
 
+// The stages' own clear panels, hint keys and touch forms, as their declarations give them.
 TEST(StagePanels, ClearPanelTable) {
-    struct Case { int stage; const char* key; const char* next; bool hides; bool touchEnd; };
-    for (Case k : {Case{0, "ft", "st1", true, false}, Case{1, "stc2", "st2", true, false}, Case{5, "stc6", "st6", false, false},
-                   Case{8, "stc9", "st9", true, true}, Case{19, "stc20", "st20", true, false},
-                   Case{24, "stc25", "st25", false, false}}) {
-        ClearPanel p(k.stage);
-        EXPECT_EQ(p.storedKey(), k.key);
-        EXPECT_EQ(p.nextLabel(), k.next);
-        EXPECT_EQ(p.hidesMenuButton(), k.hides) << k.stage;
-        EXPECT_EQ(p.buttonsOnTouchEnd(), k.touchEnd);
+    {
+        Game g;
+        registerStages();
+        struct Case {
+            const char* stage;
+            const char* key;
+            const char* next;
+            bool hides, touchEnd;
+            const char* hint;
+            bool hintOnTouchEnd;
+        };
+        for (Case k : {Case{"t1", "ft", "st1", true, false, "", false}, Case{"st1", "stc2", "st2", true, false, "st1hint", false},
+                       Case{"st5", "stc6", "st6", false, false, "st5hint", false},
+                       Case{"st8", "stc9", "st9", true, true, "st8hint", false},
+                       Case{"st19", "stc20", "st20", true, false, "st19hint", true},
+                       Case{"st24", "stc25", "st25", false, false, "st24hint", false}}) {
+            SCOPED_TRACE(k.stage);
+            g.enter(k.stage);
+            auto* p = g.game()->childAs<ClearPanel>("sc");
+            ASSERT_NE(p, nullptr);
+            EXPECT_EQ(p->storedKey(), k.key);
+            EXPECT_EQ(p->nextLabel(), k.next);
+            EXPECT_EQ(p->hidesMenuButton(), k.hides);
+            EXPECT_EQ(p->buttonsOnTouchEnd(), k.touchEnd);
+            EXPECT_EQ(g.game()->def().hintKey, k.hint);
+            EXPECT_EQ(g.game()->def().hintClosesOnTouchEnd, k.hintOnTouchEnd);
+        }
     }
-    EXPECT_EQ(hintKey(0), "");
-    EXPECT_EQ(hintKey(19), "st19hint");
-    EXPECT_EQ(stageLabel(0), "t1");
     // a second press on the panel does nothing
     Game g;
     g.enter();

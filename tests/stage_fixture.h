@@ -154,8 +154,7 @@ struct FixScene : SceneRoot {
 constexpr int kStage = 12;
 
 inline StageDef def(int number = kStage) {
-    StageDef d;
-    d.number = number;
+    StageDef d(number);
     d.scene = [] { return std::static_pointer_cast<Clip>(make<FixScene>()); };
     d.hints = {"Look in the bag.", "The tree likes the food.", "Feed the fruit to the cat."};
     return d;
@@ -183,7 +182,6 @@ struct Game {
         FakeNetwork::reset();
         registerStageFramework();
         registerStage(def(kStage));
-        registerStage(def(0));
         world.setRoot(make<AppRoot>());
         world.root()->setField("go", false);  // tests jump straight to a stage: no start-up wait
         hooks.storeGet = [](const std::string& key) -> std::optional<FieldValue> {
@@ -229,8 +227,9 @@ struct Game {
         return runPlayScript(world, clock, std::string(BOXCATS_SOURCE_DIR "/tests/fixtures/") + name, hooks, out);
     }
     // Enter the stage and wait out the intro.
-    void enter(int n = kStage) {
-        world.root()->gotoAndStop(stageLabel(n));
+    void enter(int n = kStage) { enter(StageDef(n).label); }
+    void enter(const std::string& label) {
+        world.root()->gotoAndStop(label);
         for (int i = 0; i < 31; ++i) tick();
     }
     void tick(int n = 1) {
