@@ -9,7 +9,8 @@ namespace bc {
 // Eight frames, each stops: 1 waits, 2 success (SuccessEndClip), 3 failure (FailureEndClip),
 // 4 reaction, 5 cat set aside, 6-8 single-stage events. `sf` is the failure variant.
 // `cat` picks the cat in the box (stageCat(): album cat N, or 0 for a stage's own cat).
-// `onSuccess` adds one more clip on frame 2 (a stage's cat-unlock clip).
+// `onSuccess` adds one more clip on frame 2 (a stage's cat-unlock clip). A scene puts it with
+// its feeding area by SceneRoot::putCat.
 class CatBox : public StageClip {
 public:
     explicit CatBox(int cat = 0, ClipFactory onSuccess = nullptr);

@@ -8,7 +8,6 @@
 //   view 3: the tool rack with the ladder (Stage5Item69Pickup) and the pinwheel (Stage5AtakProp)
 #include "stages/stage05.h"
 
-#include "album/cat_unlock.h"
 #include "stage/blocks.h"
 #include "stages/items_common.h"
 #include "stages/scene_kit.h"
@@ -180,8 +179,7 @@ struct Stage5Scene : SceneRoot {
     Stage5Scene() : SceneRoot("Stage5Scene") {
         picture(kArt + "bg.svg", {0, 0, 1970, 1280}).hit = false;
         // view 1
-        put<CatBox>("dBox", 5, ClipFactory([] { return make<CatUnlockClip>(5); })).at(250, 730).scale(1.3f);
-        put<DropArea>("hMc", Rect{-170, -190, 340, 330}).at(250, 730);
+        putCat<AlbumCatBox>(250, 730, 5);
         put<Stage5ThreeTapProp>("").at(525, 930);
         // view 2
         put<Stage5ImoProp>("tkMc").at(985, 940);

@@ -55,8 +55,7 @@ constexpr float kDown = 0, kRight = -90, kLeft = 90;  // pointer rotations: the 
 class TutorialBushPickup : public ItemPickup {
 public:
     TutorialBushPickup() : ItemPickup("TutorialBushPickup", itemOf<Item20>(), 3) {
-        picture("assets/items/item20.svg", {-60, -60, 120, 120}, 1, 1);
-        hitArea({-75, -75, 150, 150}, 1, 1);
+        itemPicture({-60, -60, 120, 120}, 15);
     }
 
 protected:

@@ -352,6 +352,62 @@ TEST(StageGivers, WindowArrowsAndVariants) {
     EXPECT_EQ(h.game()->child("itWin")->child("itMc")->currentFrame(), 35);
 }
 
+// A giver draws the picture of the item it gives on its frame 1, with the tap area its form asks.
+TEST(StageGivers, ItemPictureAndTapArea) {
+    struct Pick : ItemPickup {
+        explicit Pick(int form) : ItemPickup("Pick", itemOf<FixItemB>(), 2) {
+            const Rect r{-40, -90, 80, 80};
+            if (form == 0) itemPicture(r);
+            if (form == 1) itemPicture(r, 10);
+            if (form == 2) itemPicture(r, 20, 15);
+            if (form == 3) itemPicture(r, Rect{-70, -110, 140, 130});
+        }
+    };
+    struct Case { int form; Rect tap; };
+    for (Case k : {Case{0, {}}, Case{1, {-50, -100, 100, 100}}, Case{2, {-60, -105, 120, 110}}, Case{3, {-70, -110, 140, 130}}}) {
+        SCOPED_TRACE(k.form);
+        Pick p(k.form);
+        const auto& d = p.drawables();
+        ASSERT_EQ(d.size(), k.form == 0 ? 1u : 2u);
+        EXPECT_EQ(d[0].kind, Drawable::Picture);
+        EXPECT_EQ(d[0].path, "assets/items/item17.svg");  // FixItemB's picture
+        EXPECT_EQ(d[0].rect.x, -40);
+        EXPECT_EQ(d[0].rect.h, 80);
+        EXPECT_TRUE(d[0].onFrame(1) && !d[0].onFrame(2));
+        if (k.form == 0) continue;
+        EXPECT_EQ(d[1].kind, Drawable::HitArea);
+        EXPECT_TRUE(d[1].onFrame(1) && !d[1].onFrame(2));
+        EXPECT_EQ(std::vector<float>({d[1].rect.x, d[1].rect.y, d[1].rect.w, d[1].rect.h}),
+                  std::vector<float>({k.tap.x, k.tap.y, k.tap.w, k.tap.h}));
+    }
+}
+
+// Stage code reads a flag or a counter of a clip through these: a missing field, a missing clip
+// or a field of another kind gives the fallback (std::get would throw on a flag read as a counter).
+TEST(StageScene, FieldReadersNeverThrow) {
+    Clip c;
+    bool b = true;
+    int i = 3;
+    double d = 0.5;
+    std::string t = "x";
+    c.field("b", &b);
+    c.field("i", &i);
+    c.field("d", &d);
+    c.field("t", &t);
+    EXPECT_EQ(intField(&c, "i"), 3);
+    EXPECT_TRUE(boolField(&c, "b"));
+    EXPECT_EQ(doubleField(&c, "d"), 0.5);
+    EXPECT_EQ(intField(&c, "b", -1), -1);
+    EXPECT_EQ(intField(&c, "d", -1), -1);
+    EXPECT_EQ(intField(&c, "t", -1), -1);
+    EXPECT_FALSE(boolField(&c, "i"));
+    EXPECT_TRUE(boolField(&c, "i", true));
+    EXPECT_EQ(doubleField(&c, "i", 2), 2);
+    EXPECT_EQ(intField(&c, "none", 7), 7);
+    EXPECT_EQ(intField(nullptr, "i"), 0);
+    EXPECT_FALSE(boolField(nullptr, "b"));
+}
+
 // The item window names what was taken under its picture: every picture a give can show has one
 // short name of its own, and a number without a picture has none.
 TEST(StageGivers, EveryItemPictureHasItsName) {
