@@ -159,16 +159,4 @@ TEST(StageCat, EveryFailurePictureAStageNamesHasItsCat) {
     }
 }
 
-// The album's names and the pictures' table of looks list the same cats in the same order.
-TEST(StageCat, AlbumNamesFollowTheTableOfLooks) {
-    std::ifstream in(BOXCATS_SOURCE_DIR "/tools/art/cats.py");
-    ASSERT_TRUE(in);
-    std::string src((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const std::regex row(R"re(\("(\w+)", dict\()re");
-    std::vector<std::string> names;
-    for (std::sregex_iterator it(src.begin(), src.end(), row), end; it != end; ++it) names.push_back((*it)[1]);
-    ASSERT_EQ(int(names.size()), kCatCount);
-    for (int n = 1; n <= kCatCount; ++n) EXPECT_EQ(names[n - 1], catInfo(n).name) << "cat " << n;
-}
-
 } // namespace

@@ -3,7 +3,7 @@
 unlock portrait), the not-found card, the new-badge, the page and screen backgrounds, the
 arrows, the back and close buttons and the page dots. Deterministic; run from anywhere:
     python3 tools/art/make_album_art.py [--out DIR]
-The cats' looks come from cats.py; their names and profile lines live in album/cats.cpp.
+The cats' looks, names and profile lines come from cats.py.
 """
 
 import math
