@@ -12,6 +12,7 @@
 #include "album/cat_unlock.h"
 #include "album/cats.h"
 #include "stage/cat_box.h"
+#include "stage/failure_lines.h"
 #include "stage/panels.h"
 #include "stage/stage_cat.h"
 #include "stage_fixture.h"
@@ -157,6 +158,21 @@ TEST(StageCat, EveryFailurePictureAStageNamesHasItsCat) {
         for (int f : named)
             EXPECT_NE(std::find(own.begin(), own.end(), f), own.end()) << "stage " << n << " picture " << f;
     }
+}
+
+// Each failure picture has its own line under it, and only that one.
+TEST(StageCat, EachFailurePictureHasItsOwnLine) {
+    FailureBoard board(3);
+    std::set<std::string> seen;
+    for (int f = 2; f <= 25; ++f) {
+        std::vector<std::string> lines;
+        for (auto& d : board.drawables())
+            if (d.kind == Drawable::Text && d.onFrame(f)) lines.push_back(d.text);
+        ASSERT_EQ(lines, std::vector<std::string>{failureLine(f)}) << "board frame " << f;
+        EXPECT_TRUE(seen.insert(lines[0]).second) << "the line of frame " << f << " repeats";
+        EXPECT_LE(lines[0].size(), 32u) << "one line under the picture: " << lines[0];
+    }
+    for (auto& d : board.drawables()) EXPECT_FALSE(d.kind == Drawable::Text && d.onFrame(1)) << d.text;
 }
 
 } // namespace
