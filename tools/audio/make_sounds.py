@@ -51,9 +51,9 @@ PEAK_MARGIN = 0.2
 LEVEL_TOLERANCE = 0.3  # dB, as decoded
 CLICK_OVER_MUSIC = 2.0
 
-# Vorbis quality. The effects are short and percussive, and each file's headers weigh more
-# than its audio, so a high quality costs little. The music at q0 (about 48 kbit/s): at
-# q-1 the shakers turn into tones and bands drop out; q0 keeps them to a few frames.
+# Vorbis quality. The effects are short and percussive, and each file carries about 4 KB of
+# Vorbis headers whatever its quality, so a high quality costs little. The music at q0 (about
+# 48 kbit/s): at q-1 the shakers turn into tones and bands drop out; q0 keeps them noise.
 SFX_QUALITY = 5
 BGM_QUALITY = 0
 
