@@ -98,7 +98,7 @@ PanelCountClip::PanelCountClip() : StageClip("PanelCountClip", 1) {
 FailurePanel::FailurePanel() : StageClip("FailurePanel", 30) {
     field("jflag", &jflag);
     text("title", "Oh no...", {60, 150, 600, 90}, TextStyle{64, kOutline, 0});
-    text("sub", "The cat did not like that.", {80, 740, 560, 60}, TextStyle{32, kOutline, 0}, 10, 30);
+    // the line under the picture is the board's own (failure_lines.cpp)
     place(1, 30, button("FailureRetryButton", ButtonStyle::Coral, 460.f, 110.f, std::string("assets/stage/icon_retry_light.svg"),
                         std::string("Try again")), "reBtn")
         .key(1, 360, 1400, 1, 0, 0).key(18, 360, 1400, 1, 0, 0).key(26, 360, 850, 1, 0, 1, true);
@@ -107,7 +107,7 @@ FailurePanel::FailurePanel() : StageClip("FailurePanel", 30) {
         .key(1, 360, 1400, 1, 0, 0).key(20, 360, 1400, 1, 0, 0).key(28, 360, 965, 1, 0, 0.3f, true);
     place(1, 30, button("FailureBackButton", ButtonStyle::Cream, 460.f, 100.f, std::string("assets/stage/icon_select.svg"),
                         std::string("Stage select")), "beBtn")
-        .key(1, 360, 1400, 1, 0, 0).key(22, 360, 1400, 1, 0, 0).key(30, 360, 1100, 1, 0, 1, true);
+        .key(1, 360, 1400, 1, 0, 0).key(22, 360, 1400, 1, 0, 0).key(30, 360, 1118, 1, 0, 1, true);
     place<PanelCountClip>(1, 30, "instMc");
     field("hintNote", &hintNote);
     text("hintNote", "", {100, 1017, 520, 34}, kNoteStyle, 30, 30);
