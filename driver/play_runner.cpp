@@ -13,6 +13,7 @@
 //   tap PATH | drag PATH PATH2 | press PATH [F] | move PATH [F] | release [F]
 //   swipe left|right | key back | app deactivate|activate | network up|down
 //   expect EXPR | screenshot FILE | dump [PATH]
+//   enter LABEL   (the way into a stage, see enterSteps)
 // EXPR (each with == or !=):
 //   screen == LABEL | PATH.PROP == V | exists PATH | missing PATH | store.KEY == V|missing
 //   inventory == a,b|none | played NAME == N | called Service.op == N | volume == V
@@ -570,6 +571,14 @@ struct Evaluator {
 
 };
 
+// `enter LABEL` stands for the way into a stage that most scripts start with: the tutorial done,
+// past the start-up waits to home, to the stage's label, through its intro to the scene's first
+// tick. Each step runs, and fails, as its own line would.
+std::vector<std::string> enterSteps(const std::string& label) {
+    return {"store ft true", "wait-until screen == \"home\" 900", "goto " + label, "wait-until game.frame == 2 60",
+            "wait-until game.bg.frame == 2 2"};
+}
+
 class Runner {
 public:
     Runner(World& w, ManualClock& clock, PlayHooks& hooks, std::ostream& out, std::string name)
@@ -588,15 +597,29 @@ public:
             Syntax sx;
             auto toks = tokenize(line, sx);
             if (!sx.bad() && toks.empty()) continue;
-            Cmd c = sx.bad() ? Cmd{} : parseLine(toks, sx);
+            std::vector<Cmd> cmds;
+            if (!sx.bad() && !toks[0].quoted && toks[0].s == "enter") {
+                if (toks.size() != 2 || toks[1].quoted) sx.fail("usage: enter LABEL");
+                for (const std::string& step : sx.bad() ? std::vector<std::string>{} : enterSteps(toks[1].s)) {
+                    auto stepToks = tokenize(step, sx);
+                    if (sx.bad() || stepToks.empty()) break;
+                    Cmd c = parseLine(stepToks, sx);
+                    c.src = trim(line) + ": " + step;
+                    cmds.push_back(std::move(c));
+                }
+            } else if (!sx.bad()) {
+                cmds.push_back(parseLine(toks, sx));
+                cmds.back().src = trim(line);
+            }
             if (sx.bad()) {
                 cmds_.clear();
                 out_ << name_ << ":" << no << ": " << trim(line) << "\n" << "syntax error: " << sx.err << "\n";
                 return 2;
             }
-            c.line = no;
-            c.src = trim(line);
-            cmds_.push_back(std::move(c));
+            for (Cmd& c : cmds) {
+                c.line = no;
+                cmds_.push_back(std::move(c));
+            }
         }
         // Counters start from what the world had already done before the script.
         for (auto& c : cmds_)

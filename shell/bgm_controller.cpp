@@ -37,7 +37,7 @@ BgmController::BgmController() : Clip("BgmController", 2) {
         stop();
         so = storeOf(*this);
         World* w = world();
-        bgm = w ? w->findMusic("bgm.mp3") : std::string();
+        bgm = w ? w->findMusic("bgm.ogg") : std::string();
         SoundSwich();
         if (w) {
             w->on(Ev::Deactivate, "onDeactivate", this, [this](Event&) { Pause(); });
