@@ -57,9 +57,9 @@ public:
     virtual bool openUrl(const std::string& url) = 0;
     // The platform as store links tell stores apart: "Linux", "Windows", "Mac OS X", "Emscripten iOS", ...
     virtual std::string platformName() = 0;
-    // The frame: ticks the world at World::kTickRate on clock(), hands it input as it comes, draws when
-    // the picture changed and rests when nothing did, until the world asks to quit. Returns the exit
-    // code; a host whose frames come from outside (a page) returns at once and goes on there.
+    // The frame: ticks the world at World::kTickRate, hands it input as it comes, draws when the
+    // picture changed and rests when nothing did, until the world asks to quit. Returns the exit code;
+    // a host whose frames come from outside (a page) returns at once and goes on there.
     virtual int run(World& world) = 0;
 };
 
