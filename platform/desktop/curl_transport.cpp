@@ -176,9 +176,11 @@ struct CurlWatch : NetTransport::Watch {
 
 } // namespace
 
-CurlTransport::CurlTransport() : worker_(std::make_shared<Worker>()) {}
+CurlTransport::CurlTransport() = default;
 
-CurlTransport::~CurlTransport() { worker_->shutdown(); }
+CurlTransport::~CurlTransport() {
+    if (worker_) worker_->shutdown();
+}
 
 std::unique_ptr<NetTransport::Watch> CurlTransport::watch(const std::string& url, int pollMs, int timeoutMs,
                                                           std::function<void(bool)> report) {
@@ -187,6 +189,7 @@ std::unique_ptr<NetTransport::Watch> CurlTransport::watch(const std::string& url
     job->pollMs = pollMs;
     job->timeoutMs = timeoutMs;
     job->report = std::move(report);
+    if (!worker_) worker_ = std::make_shared<Worker>();  // libcurl starts with the first watch, not with the game
     worker_->add(job);
     auto w = std::make_unique<CurlWatch>();
     w->job = std::move(job);
