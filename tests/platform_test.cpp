@@ -15,6 +15,7 @@
 #include "platform/sdl/app_loop.h"
 #include "platform/sdl/paths.h"
 #include "platform/sdl/sdl_audio.h"
+#include "platform/sdl/screenshot.h"
 #include "platform/sdl/sdl_canvas.h"
 #include "host/web_url.h"
 #include "platform/desktop/desktop_host.h"
