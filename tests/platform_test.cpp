@@ -170,6 +170,35 @@ TEST(PixelBucket, StepsUpSoTweensShareTextures) {
     EXPECT_LE(pixelBucket(100000), 4096);
 }
 
+// A strip of a backdrop is made on its own, and shows what the whole raster shows there (nanosvg's
+// rounding aside); a picture that cannot be cut so is cut from its whole raster.
+TEST(Raster, StripsOfAPictureAreItsWholeRasterInColumns) {
+    struct Case {
+        const char* path;
+        int w, h, strip;
+    };
+    for (Case c : {Case{"assets/stages/st13/bg.svg", 1231, 800, 160}, Case{"assets/stages/st01/bg.svg", 1970, 1280, 240},
+                   Case{"assets/items/item17.svg", 333, 200, 100}}) {  // drawn in a box of another shape
+        SDL_Surface* whole = rasterSvg(c.path, c.w, c.h);
+        ASSERT_NE(whole, nullptr) << c.path;
+        int worst = 0;
+        for (int x0 = 0; x0 < c.w; x0 += c.strip) {
+            SDL_Surface* s = rasterSvgStrip(c.path, c.w, c.h, x0, c.strip);
+            ASSERT_NE(s, nullptr);
+            ASSERT_EQ(s->w, std::min(c.strip, c.w - x0));
+            ASSERT_EQ(s->h, c.h);
+            for (int y = 0; y < c.h; ++y) {
+                const Uint8* a = static_cast<const Uint8*>(whole->pixels) + y * whole->pitch + x0 * 4;
+                const Uint8* b = static_cast<const Uint8*>(s->pixels) + y * s->pitch;
+                for (int k = 0; k < s->w * 4; ++k) worst = std::max(worst, std::abs(a[k] - b[k]));
+            }
+            SDL_FreeSurface(s);
+        }
+        SDL_FreeSurface(whole);
+        EXPECT_LE(worst, 6) << c.path;
+    }
+}
+
 namespace {
 
 SDL_Event mouse(Uint32 type, int x, int y, Uint32 which = 0) {

@@ -11,8 +11,10 @@ namespace bc {
 
 namespace {
 
-constexpr size_t kScreensCached = 6;  // the picture cache holds about this many screens of texels (a stage backdrop alone is near three)
-constexpr size_t kMinBudget = 1u << 20;
+// The picture cache's budget, in screens of bytes: what a visit to a stage needs (its backdrop, three
+// views wide, and what stands on it). It holds what the frame shows even over it.
+constexpr double kBudgetScreens = 4.5;
+constexpr size_t kMinBudget = 4u << 20;
 constexpr int kMaxRegions = 8;
 
 } // namespace
@@ -55,6 +57,7 @@ void SdlCanvas::clearCache() {
     direct_ = false;
     prev_.clear();
     cur_.clear();
+    ahead_.clear();
     full_ = true;
 }
 
@@ -66,7 +69,7 @@ void SdlCanvas::updateLetterbox() {
         full_ = true;
     }
     scene_ = lb_.scenePixels();
-    cache_.setPixelBudget(std::max(kMinBudget, kScreensCached * size_t(lb_.outW) * size_t(lb_.outH)));
+    cache_.setBudget(std::max(kMinBudget, size_t(kBudgetScreens * 4.0 * lb_.outW * lb_.outH)));
 }
 
 // A copy of `e` at p.dst: what it paints, what it covers. False when it paints nothing.
@@ -74,6 +77,7 @@ bool SdlCanvas::fillCopy(Placed& p, const TextureCache::Entry& e) const {
     if (rectEmpty(e.ink)) return false;
     auto at = [&p](const SDL_Rect& r) { return SDL_Rect{p.dst.x + r.x, p.dst.y + r.y, r.w, r.h}; };
     p.src = e.ink;
+    p.texAt = SDL_Point{e.part.x, e.part.y};
     p.bounds = meet(at(e.ink), scene_);
     if (p.alpha == 255 && e.opaque) {
         p.opaque = 2;
@@ -85,26 +89,31 @@ bool SdlCanvas::fillCopy(Placed& p, const TextureCache::Entry& e) const {
     return true;
 }
 
-void SdlCanvas::place(const DrawCmd& c, std::vector<Placed>& out) {
+// Window-space box of the command, for culling and repaint bounds; false when it has none.
+bool SdlCanvas::footprint(const DrawCmd& c, Footprint& f) const {
     const Drawable& d = *c.d;
-    const Affine& m = c.m;
-    if (d.rect.empty()) return;
-
-    // Window-space box of the command, for culling and repaint bounds.
-    Footprint f;
+    if (d.rect.empty()) return false;
     Vec2 corner[4] = {{d.rect.x, d.rect.y}, {d.rect.x + d.rect.w, d.rect.y},
                       {d.rect.x + d.rect.w, d.rect.y + d.rect.h}, {d.rect.x, d.rect.y + d.rect.h}};
     f.l = 1e30f, f.t = 1e30f, f.r = -1e30f, f.b = -1e30f;
     for (int i = 0; i < 4; ++i) {
-        Vec2 s = m.apply(corner[i]);
+        Vec2 s = c.m.apply(corner[i]);
         f.win[i] = lb_.sceneToWindow(s.x, s.y);
         f.l = std::min(f.l, f.win[i].x);
         f.t = std::min(f.t, f.win[i].y);
         f.r = std::max(f.r, f.win[i].x);
         f.b = std::max(f.b, f.win[i].y);
     }
-    if (!(f.r > f.l) || !(f.b > f.t)) return;
+    if (!(f.r > f.l) || !(f.b > f.t)) return false;
     f.loose = meet(outerRect(f.l, f.t, f.r, f.b, 2), scene_);
+    return true;
+}
+
+void SdlCanvas::place(const DrawCmd& c, std::vector<Placed>& out) {
+    const Drawable& d = *c.d;
+    const Affine& m = c.m;
+    Footprint f;
+    if (!footprint(c, f)) return;
     if (rectEmpty(f.loose) && d.kind != Drawable::Text) return;  // off the scene: never rasterized
 
     if (d.kind == Drawable::Fill) return placeFill(c, f, out);
@@ -154,6 +163,10 @@ void SdlCanvas::placePicture(const DrawCmd& c, const Footprint& f, const Pose& p
     bool sizeHeld = fresh || last->second.sizeStep(shape) <= (small ? 1 : 0);
     bool angleHeld = fresh || last->second.sameTurn(shape);
     shapes_[&d] = shape;
+    bool upright = std::fabs(pose.angle) < 0.01f && !pose.mirrored;
+    if (sizeHeld && upright) {
+        if (int sw = stripWidth(std::max(1, int(std::lround(pose.W))), scene_)) return placeStrips(c, f, pose, sw, out);
+    }
     bool placed = sizeHeld ? placeExact(c, f, pose, angleHeld, out, p) : placeStretched(c, f, pose, p);
     if (placed && !rectEmpty(p.bounds)) out.push_back(p);
 }
@@ -165,11 +178,7 @@ bool SdlCanvas::placeExact(const DrawCmd& c, const Footprint& f, const Pose& pos
     int pw = std::max(1, int(std::lround(pose.W))), ph = std::max(1, int(std::lround(pose.H)));
     TextureCache::Entry* e = nullptr;
     if (std::fabs(pose.angle) < 0.01f && !pose.mirrored) {
-        // A large picture with nothing under it but the scene colour (a backdrop) is
-        // rasterized onto that colour: no clear under it, no blending.
-        bool overScene = p.alpha == 255 && backdropSize(pose.W, pose.H, scene_);
-        for (size_t i = 0; overScene && i < under.size(); ++i) overScene = !overlap(under[i].bounds, f.loose);
-        e = cache_.picture(d.path, pw, ph, overScene);
+        e = cache_.picture(d.path, pw, ph, overSceneOnly(f, p.alpha, pose, under));
     } else {
         // While it turns, angles are taken in half degrees so a swing reuses its rasters;
         // the exact angle follows once it holds.
@@ -177,37 +186,179 @@ bool SdlCanvas::placeExact(const DrawCmd& c, const Footprint& f, const Pose& pos
         if (!angleHeld) wantsRedraw_ = true;
         e = cache_.turned(d.path, pw, ph, a, pose.mirrored);
     }
+    const Vec2& cw = pose.centre;
+    SDL_Rect at{int(std::lround(cw.x - e->w / 2.f)), int(std::lround(cw.y - e->h / 2.f)), e->w, e->h};
+    if (e->uniform) return fillOf(p, *e, at);
     if (!e->tex) return false;
     p.kind = Placed::Copy;
     p.tex = e->tex;
     p.texId = e->id;
-    const Vec2& cw = pose.centre;
-    p.dst = SDL_Rect{int(std::lround(cw.x - e->w / 2.f)), int(std::lround(cw.y - e->h / 2.f)), e->w, e->h};
+    p.dst = at;
     return fillCopy(p, *e);
 }
 
-// While its size changes: stretched (or turned) from a raster of the size ladder.
+// A picture of one colour all over is drawn as a fill of its box `at`.
+bool SdlCanvas::fillOf(Placed& p, const TextureCache::Entry& e, const SDL_Rect& at) const {
+    p.kind = Placed::Rect;
+    p.color = e.colour;
+    p.alpha = Uint8((p.alpha * e.alpha + 127) / 255);
+    p.dst = at;
+    p.bounds = meet(at, scene_);
+    if (p.alpha == 255) p.cover = p.bounds;
+    return p.alpha != 0;
+}
+
+// A large picture with nothing under it but the scene colour (a backdrop) is rasterized onto that
+// colour: no clear under it, no blending.
+bool SdlCanvas::overSceneOnly(const Footprint& f, uint8_t alpha, const Pose& pose,
+                              const std::vector<Placed>& under) const {
+    bool only = alpha == 255 && backdropSize(pose.W, pose.H, scene_);
+    for (size_t i = 0; only && i < under.size(); ++i) only = !overlap(under[i].bounds, f.loose);
+    return only;
+}
+
+// A picture much wider than the screen (a stage backdrop three views wide), upright at its exact
+// size: drawn from strips, each made when it first comes into view. Those within a screen's width
+// of the view are kept, or made ahead (rasterizeAhead), so a view change draws at once.
+void SdlCanvas::placeStrips(const DrawCmd& c, const Footprint& f, const Pose& pose, int stripW,
+                            std::vector<Placed>& out) {
+    const Drawable& d = *c.d;
+    Placed p;
+    p.alpha = alphaByte(c.alpha * d.opacity);
+    bool overScene = overSceneOnly(f, p.alpha, pose, out);
+    stripsPlaced_ = true;
+    int pw = std::max(1, int(std::lround(pose.W))), ph = std::max(1, int(std::lround(pose.H)));
+    int left = int(std::lround(pose.centre.x - pw / 2.f)), top = int(std::lround(pose.centre.y - ph / 2.f));
+    SDL_Rect near = nearScene();
+    for (int x0 = 0; x0 < pw; x0 += stripW) {
+        int w = std::min(stripW, pw - x0);
+        SDL_Rect at{left + x0, top, w, ph};
+        if (overlap(at, scene_)) {
+            TextureCache::Entry* e = cache_.strip(d.path, pw, ph, x0, w, overScene);
+            Placed s = p;
+            bool drawn = false;
+            if (e->uniform) {
+                drawn = fillOf(s, *e, at);
+            } else if (e->tex) {
+                s.kind = Placed::Copy;
+                s.tex = e->tex;
+                s.texId = e->id;
+                s.dst = at;
+                drawn = fillCopy(s, *e);
+            }
+            if (drawn && !rectEmpty(s.bounds)) out.push_back(s);
+        } else if (overlap(at, near)) {
+            int gap = at.x >= scene_.x ? at.x - (scene_.x + scene_.w) : scene_.x - (at.x + at.w);
+            keepAhead(AheadJob{d.path, pw, ph, x0, w, overScene, gap});
+        }
+    }
+}
+
+// The scene and a scene's width either side: what a view change may show next.
+SDL_Rect SdlCanvas::nearScene() const { return SDL_Rect{scene_.x - scene_.w, scene_.y, 3 * scene_.w, scene_.h}; }
+
+// An upright picture a view change away, kept or made ahead at the size it would be drawn at.
+void SdlCanvas::wantAhead(const DrawCmd& c) {
+    const Drawable& d = *c.d;
+    const Affine& m = c.m;
+    uint8_t alpha = alphaByte(c.alpha * d.opacity);
+    Footprint f;
+    if (!alpha || !footprint(c, f) || !overlap(outerRect(f.l, f.t, f.r, f.b, 0), nearScene())) return;
+    float sx = m.scaleX(), sy = m.scaleY();
+    if (sx < 1e-6f || sy < 1e-6f || m.a * m.d - m.b * m.c < 0 || std::fabs(m.rotationDeg()) >= 0.01f) return;
+    float W = d.rect.w * sx * lb_.scale, H = d.rect.h * sy * lb_.scale;
+    if (W < 0.5f || H < 0.5f) return;
+    int pw = std::max(1, int(std::lround(W))), ph = std::max(1, int(std::lround(H)));
+    if (stripWidth(pw, scene_)) return;  // its strips are kept as it comes near
+    int gap = f.l >= scene_.x ? int(f.l) - (scene_.x + scene_.w) : scene_.x - int(f.r);
+    // Laid on the scene colour when it would have nothing under it: not over a backdrop.
+    bool overScene = alpha == 255 && backdropSize(W, H, scene_) && !stripsPlaced_;
+    keepAhead(AheadJob{d.path, pw, ph, 0, 0, overScene, gap});
+}
+
+void SdlCanvas::keepAhead(const AheadJob& j) {
+    std::string key = j.w ? TextureCache::stripKey(j.path, j.pw, j.ph, j.x0, j.w, j.overScene)
+                          : TextureCache::pictureKey(j.path, j.pw, j.ph, j.overScene);
+    if (size_t held = cache_.keep(key)) aheadBytes_ += held;
+    else ahead_.push_back(j);
+}
+
+bool SdlCanvas::rasterizeAhead() {
+    // Not beside a draw that rasterized (a view change draws first, and at once).
+    if (drewRasters_) {
+        drewRasters_ = false;
+        return false;
+    }
+    if (ahead_.empty()) return false;
+    // The nearest first, and only within the budget beside what the frame shows and what is kept
+    // ahead already: never in place of either.
+    size_t best = 0;
+    for (size_t i = 1; i < ahead_.size(); ++i)
+        if (ahead_[i].distance < ahead_[best].distance) best = i;
+    AheadJob j = ahead_[best];
+    size_t bytes = size_t(j.w ? j.w : j.pw) * size_t(j.ph) * 4;
+    if (cache_.bytesInUse() + aheadBytes_ + bytes > cache_.budget()) {
+        ahead_.clear();
+        return false;
+    }
+    ahead_.erase(ahead_.begin() + long(best));
+    TextureCache::Entry* e = j.w ? cache_.strip(j.path, j.pw, j.ph, j.x0, j.w, j.overScene)
+                                 : cache_.picture(j.path, j.pw, j.ph, j.overScene);
+    aheadBytes_ += e->bytes;
+    return true;
+}
+
+// While its size changes: stretched from a raster of the size ladder; a turned one from a raster of
+// the ladder turned to the nearest half degree (so a swing reuses them), its shape kept.
 bool SdlCanvas::placeStretched(const DrawCmd& c, const Footprint& f, const Pose& pose, Placed& p) {
-    TextureCache::Entry* e = cache_.picture(c.d->path, pixelBucket(pose.W), pixelBucket(pose.H));
-    if (!e->tex) return false;
     wantsRedraw_ = true;  // the exact raster follows once the picture holds still
-    p.tex = e->tex;
-    p.texId = e->id;
     const Vec2& cw = pose.centre;
     if (std::fabs(pose.angle) < 0.01f && !pose.mirrored) {
+        TextureCache::Entry* e = cache_.picture(c.d->path, pixelBucket(pose.W), pixelBucket(pose.H));
         // Whole pixels here too: a slow change (a breath) repaints only when it moves a pixel.
         int pw = std::max(1, int(std::lround(pose.W))), ph = std::max(1, int(std::lround(pose.H)));
+        SDL_Rect at{int(std::lround(cw.x - pw / 2.f)), int(std::lround(cw.y - ph / 2.f)), pw, ph};
+        if (e->uniform) return fillOf(p, *e, at);
+        if (!e->tex) return false;
         p.kind = Placed::Stretch;
-        p.dst = SDL_Rect{int(std::lround(cw.x - pw / 2.f)), int(std::lround(cw.y - ph / 2.f)), pw, ph};
+        p.tex = e->tex;
+        p.texId = e->id;
+        p.dst = at;
         p.bounds = meet(p.dst, scene_);
-    } else {
-        p.fdst = SDL_FRect{cw.x - pose.W / 2, cw.y - pose.H / 2, pose.W, pose.H};
-        p.bounds = f.loose;
-        p.kind = Placed::Turn;
-        p.angle = pose.angle;
-        p.flip = pose.mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE;
+        placePart(p, *e, SDL_FRect{float(at.x), float(at.y), float(at.w), float(at.h)});
+        return true;
     }
+    int bw = pixelBucket(pose.W), bh = std::max(1, int(std::lround(bw * pose.H / pose.W)));
+    float k = pose.W / float(bw);
+    TextureCache::Entry* e = cache_.turned(c.d->path, bw, bh, std::round(pose.angle * 2) / 2, pose.mirrored);
+    if (e->uniform) {
+        p.kind = Placed::Quad;
+        p.color = e->colour;
+        p.alpha = Uint8((p.alpha * e->alpha + 127) / 255);
+        for (int i = 0; i < 4; ++i) p.quad[i] = SDL_FPoint{f.win[i].x, f.win[i].y};
+        p.bounds = f.loose;
+        return p.alpha != 0;
+    }
+    if (!e->tex) return false;
+    float w = e->w * k, h = e->h * k;
+    SDL_Rect at{int(std::lround(cw.x - w / 2)), int(std::lround(cw.y - h / 2)), std::max(1, int(std::lround(w))),
+                std::max(1, int(std::lround(h)))};
+    p.kind = Placed::Stretch;
+    p.tex = e->tex;
+    p.texId = e->id;
+    p.dst = at;
+    p.bounds = meet(p.dst, scene_);
+    placePart(p, *e, SDL_FRect{float(at.x), float(at.y), float(at.w), float(at.h)});
     return true;
+}
+
+// Where the part of a picture its texture holds lands when the whole box is drawn at `box`.
+void SdlCanvas::placePart(Placed& p, const TextureCache::Entry& e, const SDL_FRect& box) const {
+    const SDL_Rect& part = e.part;
+    if (part.x == 0 && part.y == 0 && part.w == e.w && part.h == e.h) return;
+    float kx = box.w / float(e.w), ky = box.h / float(e.h);
+    p.sub = true;
+    p.fsub = SDL_FRect{box.x + part.x * kx, box.y + part.y * ky, part.w * kx, part.h * ky};
 }
 
 void SdlCanvas::placeText(const DrawCmd& c, const Pose& pose, std::vector<Placed>& out) {
@@ -306,7 +457,9 @@ std::vector<SDL_Rect> SdlCanvas::changedRegions() {
 
 void SdlCanvas::paintOne(const Placed& p) {
     switch (p.kind) {
-    case Placed::Copy:
+    case Placed::Copy: {
+        // Rectangles of the picture's box, in its texture (which may start at texAt).
+        auto inTex = [&p](const SDL_Rect& r) { return SDL_Rect{r.x - p.texAt.x, r.y - p.texAt.y, r.w, r.h}; };
         SDL_SetTextureAlphaMod(p.tex, p.alpha);
         if (p.opaque == 2) {
             SDL_SetTextureBlendMode(p.tex, SDL_BLENDMODE_NONE);
@@ -316,8 +469,9 @@ void SdlCanvas::paintOne(const Placed& p) {
             const SDL_Rect& i = p.src;
             const SDL_Rect& c = p.core;
             SDL_Rect at{p.dst.x + c.x, p.dst.y + c.y, c.w, c.h};
+            SDL_Rect from = inTex(c);
             SDL_SetTextureBlendMode(p.tex, SDL_BLENDMODE_NONE);
-            SDL_RenderCopy(r_, p.tex, &c, &at);
+            SDL_RenderCopy(r_, p.tex, &from, &at);
             SDL_SetTextureBlendMode(p.tex, SDL_BLENDMODE_BLEND);
             SDL_Rect rest[4] = {{i.x, i.y, i.w, c.y - i.y},
                                 {i.x, c.y + c.h, i.w, i.y + i.h - c.y - c.h},
@@ -326,18 +480,22 @@ void SdlCanvas::paintOne(const Placed& p) {
             for (const SDL_Rect& r : rest) {
                 if (rectEmpty(r)) continue;
                 SDL_Rect to{p.dst.x + r.x, p.dst.y + r.y, r.w, r.h};
-                SDL_RenderCopy(r_, p.tex, &r, &to);
+                from = inTex(r);
+                SDL_RenderCopy(r_, p.tex, &from, &to);
             }
         } else {
             SDL_Rect to{p.dst.x + p.src.x, p.dst.y + p.src.y, p.src.w, p.src.h};
+            SDL_Rect from = inTex(p.src);
             SDL_SetTextureBlendMode(p.tex, SDL_BLENDMODE_BLEND);
-            SDL_RenderCopy(r_, p.tex, &p.src, &to);
+            SDL_RenderCopy(r_, p.tex, &from, &to);
         }
         return;
+    }
     case Placed::Stretch:
         SDL_SetTextureAlphaMod(p.tex, p.alpha);
         SDL_SetTextureBlendMode(p.tex, SDL_BLENDMODE_BLEND);
-        SDL_RenderCopy(r_, p.tex, nullptr, &p.dst);
+        if (p.sub) SDL_RenderCopyF(r_, p.tex, nullptr, &p.fsub);
+        else SDL_RenderCopy(r_, p.tex, nullptr, &p.dst);
         return;
     case Placed::Turn:
         SDL_SetTextureAlphaMod(p.tex, p.alpha);
@@ -425,7 +583,13 @@ bool SdlCanvas::draw(const World& world) {
     cur_.clear();
     prevShapes_.swap(shapes_);
     shapes_.clear();
+    ahead_.clear();
+    aheadBytes_ = 0;
+    stripsPlaced_ = false;
+    size_t made = cache_.made();
     for (const DrawCmd& c : world.displayList()) place(c, cur_);
+    drewRasters_ = cache_.made() != made;
+    for (const DrawCmd& c : world.nearList()) wantAhead(c);
 
     bool kept = ensureTarget();
     SDL_Rect whole{0, 0, lb_.outW, lb_.outH};

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -70,10 +71,18 @@ public:
 
     // Takes rasters made ahead (rasterizeUpright); those of the sizes this output draws are cached.
     void adopt(std::vector<Raster>& rasters) { cache_.adopt(rasters); }
+    // Called before a picture of a megabyte or more is rasterized (the desktop returns freed memory).
+    void setGiveBack(std::function<void()> fn) { cache_.setGiveBack(std::move(fn)); }
 
+    // Makes one picture that a view change would show next (a strip of a wide one, see placeStrips,
+    // or one standing a view away) before it is needed: false when none is waiting. The window loop
+    // calls it between draws.
+    bool rasterizeAhead();
+    bool workAhead() const { return !ahead_.empty(); }
+
+    // The pictures held, what the last draw used of them and the working set kept of the rest.
+    const TextureCache& cache() const { return cache_; }
     size_t cachedTextures() const { return cache_.textures(); }
-    size_t cachedPixels() const { return cache_.pixels(); }
-    size_t pixelBudget() const { return cache_.pixelBudget(); }
     // Pixels repainted by the last draw (0 when it found nothing changed).
     size_t lastDrawnPixels() const { return lastPixels_; }
     void clearCache();
@@ -87,10 +96,13 @@ private:
         uint8_t opaque = 0;      // Copy: 2 when every texel is opaque
         uint8_t alpha = 255;
         uint32_t color = 0;
-        SDL_Rect src{};          // Copy: the texture's inked part
+        SDL_Rect src{};          // Copy: the picture's inked part (in its box)
+        SDL_Point texAt{};       // Copy: where the texture starts in the box
+        bool sub = false;        // Stretch: the texture holds only part of the box, drawn at fsub
+        SDL_FRect fsub{};
         SDL_Rect core{};         // Copy: its opaque core (copied, not blended), or empty
         SDL_Rect dst{};          // Copy (the whole texture), Stretch, Rect
-        SDL_FRect fdst{};        // Turn
+        SDL_FRect fdst{};        // Turn (text)
         float angle = 0;         // Turn
         int flip = 0;            // Turn
         SDL_FPoint quad[4]{};    // Quad
@@ -125,8 +137,17 @@ private:
     bool placeExact(const DrawCmd& c, const Footprint& f, const Pose& pose, bool angleHeld,
                     const std::vector<Placed>& under, Placed& p);
     bool placeStretched(const DrawCmd& c, const Footprint& f, const Pose& pose, Placed& p);
+    void placeStrips(const DrawCmd& c, const Footprint& f, const Pose& pose, int stripW, std::vector<Placed>& out);
+    bool overSceneOnly(const Footprint& f, uint8_t alpha, const Pose& pose, const std::vector<Placed>& under) const;
+    SDL_Rect nearScene() const;
+    bool footprint(const DrawCmd& c, Footprint& f) const;
+    void wantAhead(const DrawCmd& c);
+    struct AheadJob;
+    void keepAhead(const AheadJob& j);
     void placeText(const DrawCmd& c, const Pose& pose, std::vector<Placed>& out);
     bool fillCopy(Placed& p, const TextureCache::Entry& e) const;
+    bool fillOf(Placed& p, const TextureCache::Entry& e, const SDL_Rect& at) const;
+    void placePart(Placed& p, const TextureCache::Entry& e, const SDL_FRect& box) const;
     void paint(const SDL_Rect& region);
     void paintOne(const Placed& p);
     bool ensureTarget();
@@ -144,6 +165,17 @@ private:
     size_t lastPixels_ = 0;
     std::vector<SDL_Rect> lastRegions_;
     std::vector<Placed> cur_, prev_;
+    // A picture a view change would show (a strip of a wide one when w > 0), kept or wanted ahead.
+    struct AheadJob {
+        std::string path;
+        int pw, ph, x0, w;
+        bool overScene;
+        int distance;  // output pixels from the scene's edge
+    };
+    std::vector<AheadJob> ahead_;  // not yet made
+    size_t aheadBytes_ = 0;        // of what is kept ahead
+    bool drewRasters_ = false;     // the last draw made pictures
+    bool stripsPlaced_ = false;    // this draw has a picture in strips (a backdrop)
     std::unordered_map<const Drawable*, Shape> shapes_, prevShapes_;
 };
 
