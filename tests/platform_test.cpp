@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/world.h"
+#include "platform/audio_rest.h"
 #include "platform/sdl/app_loop.h"
 #include "platform/sdl/paths.h"
 #include "platform/sdl/sdl_audio.h"
@@ -459,6 +460,121 @@ TEST(SdlAudioTest, SoundsOverlapAndMusicReportsItsEndOnce) {
     }
     EXPECT_TRUE(done);
     EXPECT_FALSE(a.musicFinished());
+}
+
+namespace {
+
+// A sound device that notes what it was told.
+struct FakeDevice : AudioRest::Device {
+    std::string log;
+    bool held = false;
+    void hold() override {
+        log += "hold ";
+        held = true;
+    }
+    void release() override {
+        log += "release ";
+        held = false;
+    }
+};
+
+} // namespace
+
+// The device rests after a few ticks of silence, and goes on before anything audible starts.
+TEST(AudioRestTest, TheDeviceRestsWhileNothingCanBeHeardAndGoesOnBeforeASound) {
+    FakeDevice dev;
+    {
+        AudioRest rest(dev);
+        auto quiet = [&](int ticks, bool playing = false) {
+            for (int i = 0; i < ticks; ++i) rest.tick(playing);
+        };
+        quiet(AudioRest::kQuietTicks - 1);
+        EXPECT_FALSE(dev.held);  // what the device queued plays out first
+        quiet(1);
+        EXPECT_TRUE(dev.held);
+
+        // An effect asked at rest: the device goes on first, and stays on while it plays.
+        EXPECT_TRUE(rest.starting());
+        EXPECT_EQ(dev.log, "hold release ");
+        quiet(3 * AudioRest::kQuietTicks, true);
+        EXPECT_FALSE(dev.held);
+        quiet(AudioRest::kQuietTicks);  // it ended
+        EXPECT_TRUE(dev.held);
+
+        // The sound off: music that plays is not heard, so the device rests; an effect is not played.
+        rest.starting();  // music starts
+        rest.setAudible(false);
+        quiet(AudioRest::kQuietTicks, true);
+        EXPECT_TRUE(dev.held);
+        EXPECT_FALSE(rest.starting());
+        EXPECT_TRUE(dev.held);
+        // The sound on again: the music goes on at once, where it was.
+        rest.setAudible(true);
+        EXPECT_FALSE(dev.held);
+        quiet(3 * AudioRest::kQuietTicks, true);
+        EXPECT_FALSE(dev.held);
+
+        // In the background (not audible) it rests; back in front with nothing playing, it rests again soon.
+        rest.setAudible(false);
+        quiet(AudioRest::kQuietTicks, true);
+        EXPECT_TRUE(dev.held);
+        rest.setAudible(true);
+        quiet(AudioRest::kQuietTicks);
+        EXPECT_TRUE(dev.held);
+        dev.log.clear();
+    }
+    EXPECT_EQ(dev.log, "release ");  // gone, it leaves the device going: it is closed after
+}
+
+namespace {
+
+// Context switches of this process's threads named `name` so far.
+long threadSwitches(const std::string& name) {
+    long sum = 0;
+    for (auto& t : fs::directory_iterator("/proc/self/task")) {
+        std::ifstream comm(t.path() / "comm");
+        std::string n;
+        std::getline(comm, n);
+        if (n.rfind(name, 0) != 0) continue;
+        std::ifstream st(t.path() / "status");
+        std::string line;
+        while (std::getline(st, line))
+            if (line.rfind("voluntary_ctxt_switches:", 0) == 0 || line.rfind("nonvoluntary_ctxt_switches:", 0) == 0)
+                sum += std::atol(line.c_str() + line.find(':') + 1);
+    }
+    return sum;
+}
+
+} // namespace
+
+// With SDL's own device: at rest its audio thread sleeps on the lock; an effect asked then plays whole.
+TEST(SdlAudioTest, AtRestTheAudioThreadSleepsAndAnEffectThenPlaysWhole) {
+    quitAudio();
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    SdlAudio a;
+    if (!a.available()) GTEST_SKIP() << "no dummy audio driver";
+    for (int i = 0; i < AudioRest::kQuietTicks; ++i) a.tick();
+    ASSERT_TRUE(a.resting());
+    long before = threadSwitches("SDLAudio");
+    SDL_Delay(300);
+    EXPECT_LE(threadSwitches("SDLAudio") - before, 2);  // a playing device wakes every 23 ms
+
+    a.playSound("ClickSE");
+    EXPECT_FALSE(a.resting());
+    EXPECT_EQ(Mix_Playing(-1), 1);
+    for (int i = 0; i < 300 && Mix_Playing(-1); ++i) {
+        SDL_Delay(10);
+        a.tick();
+    }
+    EXPECT_EQ(Mix_Playing(-1), 0);  // it was mixed to its end
+    EXPECT_FALSE(a.resting());      // and the device plays out what it queued before it rests
+    for (int i = 0; i < AudioRest::kQuietTicks; ++i) a.tick();
+    EXPECT_TRUE(a.resting());
+
+    a.setVolume(0);  // the sound off: nothing is played, the device stays at rest
+    a.playSound("ClickSE");
+    EXPECT_EQ(Mix_Playing(-1), 0);
+    EXPECT_TRUE(a.resting());
 }
 
 TEST(Paths, AssetsResolveFromOverrideInstalledDataThenBuildTree) {

@@ -271,6 +271,7 @@ bool WindowLoop::step() {
     while (acc_ >= tickSec && !world_.quitRequested()) {
         acc_ -= tickSec;
         world_.tick();
+        if (audio_) audio_->tick();
         ++ticks_;
         if (opt_.onTick) opt_.onTick();
         if (opt_.maxTicks > 0 && ticks_ >= opt_.maxTicks) world_.requestQuit();

@@ -17,9 +17,29 @@ namespace {
 
 int mixVolume(float v) { return int(std::lround(std::clamp(v, 0.f, 1.f) * MIX_MAX_VOLUME)); }
 
+// SDL's audio device held by its lock: its audio thread then waits on the lock and wakes nobody (a
+// paused SDL 2 device still wakes to play silence). SDL_mixer opens the one device this process
+// plays on; SDL numbers such devices from 2.
+class LockedDevice : public AudioRest::Device {
+public:
+    LockedDevice() {
+        for (SDL_AudioDeviceID id = 2; id < 64 && !id_; ++id)
+            if (SDL_GetAudioDeviceStatus(id) == SDL_AUDIO_PLAYING) id_ = id;
+    }
+    void hold() override {
+        if (id_) SDL_LockAudioDevice(id_);
+    }
+    void release() override {
+        if (id_) SDL_UnlockAudioDevice(id_);
+    }
+
+private:
+    SDL_AudioDeviceID id_ = 0;
+};
+
 } // namespace
 
-SdlAudio::SdlAudio() {
+SdlAudio::SdlAudio(std::unique_ptr<AudioRest::Device> device) : device_(std::move(device)) {
     if (!SDL_WasInit(SDL_INIT_AUDIO)) {
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
             std::fprintf(stderr, "boxcats: no audio device (%s); playing without sound\n", SDL_GetError());
@@ -37,11 +57,14 @@ SdlAudio::SdlAudio() {
     }
     open_ = true;
     Mix_AllocateChannels(kChannels);
+    if (!device_) device_ = std::make_unique<LockedDevice>();
+    rest_ = std::make_unique<AudioRest>(*device_);
     setVolume(volume_);
 }
 
 SdlAudio::~SdlAudio() {
     if (!open_) return;
+    rest_.reset();  // the device goes on: closing it waits for its audio thread
     Mix_HaltChannel(-1);
     Mix_HaltMusic();
     if (music_) Mix_FreeMusic(music_);
@@ -69,7 +92,8 @@ Mix_Chunk* SdlAudio::chunk(const std::string& cls) {
 
 void SdlAudio::playSound(const std::string& cls) {
     if (!open_) return;
-    if (Mix_Chunk* c = chunk(cls)) Mix_PlayChannel(-1, c, 0);
+    Mix_Chunk* c = chunk(cls);
+    if (c && rest_->starting()) Mix_PlayChannel(-1, c, 0);
 }
 
 void SdlAudio::playMusic(const std::string& file, int startMs, int loops) {
@@ -86,6 +110,7 @@ void SdlAudio::playMusic(const std::string& file, int startMs, int loops) {
         }
     }
     if (!music_) return;
+    rest_->starting();  // heard or not, it keeps its place for when the sound comes back
     int mixLoops = loops < 0 ? -1 : std::max(loops, 1);
     int rc = startMs > 0 ? Mix_FadeInMusicPos(music_, mixLoops, 0, startMs / 1000.0) : Mix_PlayMusic(music_, mixLoops);
     // Starting over stops the previous playback, which is not an ending the game should hear of.
@@ -118,18 +143,28 @@ void SdlAudio::setVolume(float v) {
     if (!open_) return;
     Mix_Volume(-1, mixVolume(volume_));
     Mix_VolumeMusic(mixVolume(volume_));
+    rest_->setAudible(volume_ > 0 && !background_);
 }
 
 void SdlAudio::pauseAll() {
     if (!open_) return;
     Mix_Pause(-1);
     Mix_PauseMusic();
+    background_ = true;
+    rest_->setAudible(false);
 }
 
 void SdlAudio::resumeAll() {
     if (!open_) return;
+    background_ = false;
+    rest_->setAudible(volume_ > 0);
     Mix_Resume(-1);
     Mix_ResumeMusic();
+}
+
+void SdlAudio::tick() {
+    if (!open_) return;
+    rest_->tick(Mix_Playing(-1) > 0 || (Mix_PlayingMusic() && !Mix_PausedMusic()));
 }
 
 } // namespace bc

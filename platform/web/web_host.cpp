@@ -67,6 +67,18 @@ EM_JS(int, bc_js_is_ios, (), {
     return /iPhone|iPad|iPod/.test(ua) || (/Macintosh/.test(ua) && navigator.maxTouchPoints > 1) ? 1 : 0;
 });
 
+// The page's sound rests with its AudioContext suspended (SDL's lock does nothing in the page); a
+// gesture that resumed it while at rest (the page unlocks sound on every touch) is undone.
+EM_JS(void, bc_js_audio_hold, (int hold), {
+    var ctx = Module["SDL2"] && Module["SDL2"].audioContext;
+    if (!ctx) return;
+    if (hold) {
+        if (ctx.state === "running") ctx.suspend();
+    } else if (ctx.state !== "running" && document.visibilityState === "visible") {
+        ctx.resume();
+    }
+});
+
 EM_JS(void, bc_js_event, (const char* namePtr), {
     var b = window["boxcats"];
     if (b && b["_event"]) b["_event"](UTF8ToString(namePtr));
@@ -142,6 +154,14 @@ EM_JS(void, bc_js_show_frame, (const void* pixels, int w, int h, const int* rect
 namespace bc {
 
 namespace {
+
+class PageAudioRest : public AudioRest::Device {
+public:
+    void hold() override { bc_js_audio_hold(1); }
+    void release() override { bc_js_audio_hold(0); }
+    void stillHeld() override { bc_js_audio_hold(1); }
+};
+
 
 // The software frame on the page: SDL leaves the alpha byte as its blending made it, and the page
 // wants every pixel opaque.
@@ -227,7 +247,7 @@ private:
 // Everything the page's calls reach, on the heap for the page's life.
 struct WebHost::Parts {
     SystemClock clock;
-    SdlAudio audio;
+    SdlAudio audio{std::make_unique<PageAudioRest>()};
     FileSaves files;
     IndexedDbCopy idb;
     SyncedSaves saves;
