@@ -15,22 +15,20 @@ void AudioRest::setAudible(bool audible) {
     if (audible == audible_) return;
     audible_ = audible;
     if (audible) release();  // tick() holds it again soon when nothing plays
-    else quiet_ = 0;
 }
 
-bool AudioRest::starting() {
-    if (!audible_) return false;
-    release();
-    return true;
+void AudioRest::starting() { release(); }
+
+void AudioRest::holdNow() {
+    if (held_) return;
+    held_ = true;
+    device_.hold();
 }
 
-void AudioRest::tick(bool playing) {
-    if (audible_ && playing) return release();
+void AudioRest::tick(bool effects, bool music) {
+    if (effects || (music && audible_)) return release();
     if (held_) return device_.stillHeld();
-    if (++quiet_ >= kQuietTicks) {
-        held_ = true;
-        device_.hold();
-    }
+    if (++quiet_ >= kQuietTicks) holdNow();
 }
 
 } // namespace bc

@@ -480,46 +480,55 @@ struct FakeDevice : AudioRest::Device {
 
 } // namespace
 
-// The device rests after a few ticks of silence, and goes on before anything audible starts.
+// The device rests after a few quiet ticks, and goes on before anything starts.
 TEST(AudioRestTest, TheDeviceRestsWhileNothingCanBeHeardAndGoesOnBeforeASound) {
     FakeDevice dev;
     {
         AudioRest rest(dev);
-        auto quiet = [&](int ticks, bool playing = false) {
-            for (int i = 0; i < ticks; ++i) rest.tick(playing);
+        auto ticks = [&](int n, bool effects, bool music) {
+            for (int i = 0; i < n; ++i) rest.tick(effects, music);
         };
-        quiet(AudioRest::kQuietTicks - 1);
+        ticks(AudioRest::kQuietTicks - 1, false, false);
         EXPECT_FALSE(dev.held);  // what the device queued plays out first
-        quiet(1);
+        ticks(1, false, false);
         EXPECT_TRUE(dev.held);
 
         // An effect asked at rest: the device goes on first, and stays on while it plays.
-        EXPECT_TRUE(rest.starting());
+        rest.starting();
         EXPECT_EQ(dev.log, "hold release ");
-        quiet(3 * AudioRest::kQuietTicks, true);
+        ticks(3 * AudioRest::kQuietTicks, true, false);
         EXPECT_FALSE(dev.held);
-        quiet(AudioRest::kQuietTicks);  // it ended
+        ticks(AudioRest::kQuietTicks, false, false);  // it ended
         EXPECT_TRUE(dev.held);
 
-        // The sound off: music that plays is not heard, so the device rests; an effect is not played.
+        // The sound off: music that plays is not heard, so the device rests.
         rest.starting();  // music starts
         rest.setAudible(false);
-        quiet(AudioRest::kQuietTicks, true);
+        ticks(AudioRest::kQuietTicks, false, true);
         EXPECT_TRUE(dev.held);
-        EXPECT_FALSE(rest.starting());
+        // An effect asked then runs its silent course (the sound may come back meanwhile), then rests.
+        rest.starting();
+        EXPECT_FALSE(dev.held);
+        ticks(5, true, true);
+        EXPECT_FALSE(dev.held);
+        ticks(AudioRest::kQuietTicks, false, true);
         EXPECT_TRUE(dev.held);
         // The sound on again: the music goes on at once, where it was.
         rest.setAudible(true);
         EXPECT_FALSE(dev.held);
-        quiet(3 * AudioRest::kQuietTicks, true);
+        ticks(3 * AudioRest::kQuietTicks, false, true);
         EXPECT_FALSE(dev.held);
 
-        // In the background (not audible) it rests; back in front with nothing playing, it rests again soon.
+        // In the background (nothing heard, everything held there) it rests at once: a page gets no
+        // ticks there. Back in front with nothing playing, it rests again soon.
         rest.setAudible(false);
-        quiet(AudioRest::kQuietTicks, true);
+        rest.holdNow();
+        EXPECT_TRUE(dev.held);
+        ticks(AudioRest::kQuietTicks, false, false);
         EXPECT_TRUE(dev.held);
         rest.setAudible(true);
-        quiet(AudioRest::kQuietTicks);
+        EXPECT_FALSE(dev.held);
+        ticks(AudioRest::kQuietTicks, false, false);
         EXPECT_TRUE(dev.held);
         dev.log.clear();
     }
@@ -571,10 +580,18 @@ TEST(SdlAudioTest, AtRestTheAudioThreadSleepsAndAnEffectThenPlaysWhole) {
     for (int i = 0; i < AudioRest::kQuietTicks; ++i) a.tick();
     EXPECT_TRUE(a.resting());
 
-    a.setVolume(0);  // the sound off: nothing is played, the device stays at rest
-    a.playSound("ClickSE");
-    EXPECT_EQ(Mix_Playing(-1), 0);
+    // The sound off with music playing: nothing can be heard, the device rests with the music kept.
+    fs::path tune = tempDir() / "long.wav";
+    writeWav(tune, 2000);
+    a.setVolume(0);
+    a.playMusic(tune.string(), 0, 1);
+    EXPECT_FALSE(a.resting());
+    for (int i = 0; i < AudioRest::kQuietTicks; ++i) a.tick();
     EXPECT_TRUE(a.resting());
+    EXPECT_TRUE(Mix_PlayingMusic());
+    a.setVolume(0.5f);  // heard again at once
+    EXPECT_FALSE(a.resting());
+    a.stopMusic();
 }
 
 TEST(Paths, AssetsResolveFromOverrideInstalledDataThenBuildTree) {

@@ -18,8 +18,8 @@ namespace {
 int mixVolume(float v) { return int(std::lround(std::clamp(v, 0.f, 1.f) * MIX_MAX_VOLUME)); }
 
 // SDL's audio device held by its lock: its audio thread then waits on the lock and wakes nobody (a
-// paused SDL 2 device still wakes to play silence). SDL_mixer opens the one device this process
-// plays on; SDL numbers such devices from 2.
+// paused SDL 2 device still wakes to play silence), once it handed the device what it mixed last.
+// SDL_mixer opens the one device this process plays on; SDL numbers such devices from 2.
 class LockedDevice : public AudioRest::Device {
 public:
     LockedDevice() {
@@ -92,8 +92,10 @@ Mix_Chunk* SdlAudio::chunk(const std::string& cls) {
 
 void SdlAudio::playSound(const std::string& cls) {
     if (!open_) return;
-    Mix_Chunk* c = chunk(cls);
-    if (c && rest_->starting()) Mix_PlayChannel(-1, c, 0);
+    if (Mix_Chunk* c = chunk(cls)) {
+        rest_->starting();
+        Mix_PlayChannel(-1, c, 0);
+    }
 }
 
 void SdlAudio::playMusic(const std::string& file, int startMs, int loops) {
@@ -110,7 +112,7 @@ void SdlAudio::playMusic(const std::string& file, int startMs, int loops) {
         }
     }
     if (!music_) return;
-    rest_->starting();  // heard or not, it keeps its place for when the sound comes back
+    rest_->starting();
     int mixLoops = loops < 0 ? -1 : std::max(loops, 1);
     int rc = startMs > 0 ? Mix_FadeInMusicPos(music_, mixLoops, 0, startMs / 1000.0) : Mix_PlayMusic(music_, mixLoops);
     // Starting over stops the previous playback, which is not an ending the game should hear of.
@@ -143,7 +145,7 @@ void SdlAudio::setVolume(float v) {
     if (!open_) return;
     Mix_Volume(-1, mixVolume(volume_));
     Mix_VolumeMusic(mixVolume(volume_));
-    rest_->setAudible(volume_ > 0 && !background_);
+    rest_->setAudible(volume_ > 0 && !background_);  // music at no volume, or held, is not heard
 }
 
 void SdlAudio::pauseAll() {
@@ -152,6 +154,7 @@ void SdlAudio::pauseAll() {
     Mix_PauseMusic();
     background_ = true;
     rest_->setAudible(false);
+    rest_->holdNow();
 }
 
 void SdlAudio::resumeAll() {
@@ -164,7 +167,9 @@ void SdlAudio::resumeAll() {
 
 void SdlAudio::tick() {
     if (!open_) return;
-    rest_->tick(Mix_Playing(-1) > 0 || (Mix_PlayingMusic() && !Mix_PausedMusic()));
+    bool effects = false;  // playing, not held in the background
+    for (int i = 0; i < kChannels && !effects; ++i) effects = Mix_Playing(i) && !Mix_Paused(i);
+    rest_->tick(effects, Mix_PlayingMusic() && !Mix_PausedMusic());
 }
 
 } // namespace bc

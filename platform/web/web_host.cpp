@@ -67,13 +67,24 @@ EM_JS(int, bc_js_is_ios, (), {
     return /iPhone|iPad|iPod/.test(ua) || (/Macintosh/.test(ua) && navigator.maxTouchPoints > 1) ? 1 : 0;
 });
 
-// The page's sound rests with its AudioContext suspended (SDL's lock does nothing in the page); a
-// gesture that resumed it while at rest (the page unlocks sound on every touch) is undone.
-EM_JS(void, bc_js_audio_hold, (int hold), {
+// The page's sound rests with its AudioContext suspended (SDL's lock does nothing in the page),
+// once what it queued has played (1); a touch that resumed it meanwhile (the page unlocks sound on
+// every touch) is undone (2); 0 lets it go on.
+EM_JS(void, bc_js_audio_hold, (int how), {
     var ctx = Module["SDL2"] && Module["SDL2"].audioContext;
     if (!ctx) return;
-    if (hold) {
-        if (ctx.state === "running") ctx.suspend();
+    var rest = Module["boxcatsAudioRest"] || (Module["boxcatsAudioRest"] = {timer: 0});
+    if (how === 2) {
+        if (!rest.timer && ctx.state === "running") ctx.suspend();
+        return;
+    }
+    if (rest.timer) clearTimeout(rest.timer);
+    rest.timer = 0;
+    if (how === 1) {
+        rest.timer = setTimeout(function() {
+            rest.timer = 0;
+            if (ctx.state === "running") ctx.suspend();
+        }, 200);
     } else if (ctx.state !== "running" && document.visibilityState === "visible") {
         ctx.resume();
     }
@@ -159,7 +170,7 @@ class PageAudioRest : public AudioRest::Device {
 public:
     void hold() override { bc_js_audio_hold(1); }
     void release() override { bc_js_audio_hold(0); }
-    void stillHeld() override { bc_js_audio_hold(1); }
+    void stillHeld() override { bc_js_audio_hold(2); }
 };
 
 
