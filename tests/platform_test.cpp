@@ -27,10 +27,17 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// A folder of this run's own, removed with everything in it when the tests end.
 fs::path tempDir() {
-    fs::path d = fs::temp_directory_path() / ("bc_platform_test_" + std::to_string(::getpid()));
-    fs::create_directories(d);
-    return d;
+    static const struct Folder {
+        fs::path path = fs::temp_directory_path() / ("bc_platform_test_" + std::to_string(::getpid()));
+        ~Folder() {
+            std::error_code ec;
+            fs::remove_all(path, ec);
+        }
+    } d;
+    fs::create_directories(d.path);
+    return d.path;
 }
 
 struct Rgba {
