@@ -137,9 +137,29 @@ int runWindowed(std::shared_ptr<const Settings> settings, const std::string& dir
 
 } // namespace
 
+// Says where it looked for the assets and how to point at them, when it found none.
+bool assetsFound() {
+    AssetsFolder f = findAssets();
+    if (!f.dir.empty()) return true;
+    if (f.fromVariable) {
+        std::fprintf(stderr, "boxcats: BOXCATS_ASSETS names %s, which does not hold the game's assets\n",
+                     f.looked.front().c_str());
+        return false;
+    }
+    std::string where;
+    for (size_t i = 0; i < f.looked.size(); ++i)
+        where += (i == 0 ? "" : i + 1 == f.looked.size() ? " and " : ", ") + f.looked[i];
+    std::fprintf(stderr,
+                 "boxcats: cannot find the game's assets (looked in %s); set BOXCATS_ASSETS to the folder that "
+                 "holds them\n",
+                 where.empty() ? "no folder: the game does not know where it is" : where.c_str());
+    return false;
+}
+
 int main(int argc, char** argv) {
     Args a;
     if (!parseArgs(argc, argv, a)) return 2;
+    if (!assetsFound()) return 2;
     std::string settingsFile = a.settings.empty() ? assetPath("assets/settings.ini") : a.settings;
     SettingsResult sr = loadSettings(settingsFile);
     if (!sr.ok) {

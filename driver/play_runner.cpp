@@ -671,6 +671,7 @@ public:
         // A fault in the game's own code that throws fails the line, with what it threw.
         try {
             err = exec(c);
+            if (err.empty() && hooks_.missingFile) err = hooks_.missingFile();
         } catch (const std::exception& e) {
             err = std::string("error: ") + e.what();
         } catch (...) {

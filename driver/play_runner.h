@@ -27,6 +27,9 @@ struct PlayHooks {
     std::function<std::vector<std::string>()> inventory;
     // Optional: runs after every tick the script makes (pumping whatever the app pumps per frame).
     std::function<void()> afterTick;
+    // Optional: after every line, a file that what is on the stage needs and that is missing (a
+    // picture or the font), as a message that fails the line; "" when none is.
+    std::function<std::string()> missingFile;
 };
 
 // Exit codes: 0 every line held, 1 a line failed, 2 the script does not parse (or cannot be read).

@@ -438,36 +438,65 @@ TEST(SdlAudioTest, SoundsOverlapAndMusicReportsItsEndOnce) {
     EXPECT_FALSE(a.musicFinished());
 }
 
-TEST(Paths, AssetsResolveFromOverrideInstalledDataThenBuildTree) {
+TEST(Paths, TheAssetsFolderIsTheVariablesElseInstalledDataElseTheBuildTree) {
     fs::path src = fs::path(BOXCATS_SOURCE_DIR);
     auto same = [](const std::string& a, const fs::path& b) { return fs::equivalent(fs::path(a), b); };
     EXPECT_TRUE(same(assetPath("assets/test/star.svg"), src / "assets/test/star.svg"));  // the build tree's link
     EXPECT_TRUE(same(resolveAsset("bgm.ogg"), src / "assets/bgm.ogg"));
     EXPECT_TRUE(same(resolveAsset("assets/bgm.ogg"), src / "assets/bgm.ogg"));
+    EXPECT_EQ(assetPath("/etc/hosts"), "/etc/hosts");
+    EXPECT_EQ(assetPath("tests/x.play"), "tests/x.play");
 
-    fs::path over = tempDir() / "over";
-    fs::create_directories(over / "test");
-    std::ofstream(over / "test" / "star.svg") << "<svg/>";
-    setenv("BOXCATS_ASSETS", over.string().c_str(), 1);
-    EXPECT_EQ(fs::path(assetPath("assets/test/star.svg")), over / "test" / "star.svg");
-    EXPECT_TRUE(same(assetPath("assets/test/rounded_box.svg"), src / "assets/test/rounded_box.svg"));
+    // Folders of executables, and which assets folder each finds: the first that holds the font.
+    fs::path t = tempDir() / "trees";
+    auto assets = [](const fs::path& d) {
+        fs::create_directories(d / "fonts");
+        std::ofstream(d / "fonts" / "Comfortaa-Bold.ttf") << "font";
+        return d;
+    };
+    assets(t / "inst/share/boxcats");
+    assets(t / "build/assets");
+    assets(t / "side/assets");
+    assets(t / "both/share/boxcats");
+    assets(t / "both/assets");
+    assets(t / "half/assets");
+    fs::create_directories(t / "half/share/boxcats");  // no font: not the assets
+    for (const char* d : {"inst/bin", "build/tests", "both/bin", "none/bin", "half/bin"}) fs::create_directories(t / d);
+    struct Case {
+        const char* exe;
+        const char* env;  // BOXCATS_ASSETS, or null
+        const char* found;
+    } cases[] = {
+        {"inst/bin/", nullptr, "inst/share/boxcats"},  // installed (SDL ends the folder with a separator)
+        {"build/tests", nullptr, "build/assets"},      // the build tree: its parent's assets/
+        {"side", nullptr, "side/assets"},              // beside the executable
+        {"both/bin", nullptr, "both/share/boxcats"},   // installed data comes first
+        {"half/bin", nullptr, "half/assets"},
+        {"none/bin", nullptr, ""},
+        {"none/bin", "inst/share/boxcats", "inst/share/boxcats"},  // the variable: the folder itself
+        {"inst/bin", "build", "build/assets"},                     // or a folder holding assets/
+        {"inst/bin", "none", ""},                                  // and nothing else when it names neither
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(std::string(c.exe) + " " + (c.env ? c.env : "-"));
+        if (c.env) setenv("BOXCATS_ASSETS", (t / c.env).string().c_str(), 1);
+        AssetsFolder f = findAssets((t / c.exe).string());
+        unsetenv("BOXCATS_ASSETS");
+        EXPECT_EQ(f.dir.empty() ? "" : fs::path(f.dir).lexically_relative(t).string(), c.found);
+        EXPECT_EQ(f.fromVariable, c.env != nullptr);
+        if (!*c.found && c.env) {
+            EXPECT_EQ(f.looked, std::vector<std::string>{(t / c.env).string()});
+        }
+    }
+    AssetsFolder none = findAssets((t / "none/bin").string());
+    EXPECT_EQ(none.looked, (std::vector<std::string>{(t / "none/share/boxcats").string(),
+                                                     (t / "none/bin/assets").string(), (t / "none/assets").string()}));
+
+    // One folder: with the variable set, its files, not the build tree's.
+    setenv("BOXCATS_ASSETS", (t / "inst/share/boxcats").string().c_str(), 1);
+    EXPECT_EQ(fs::path(assetPath("assets/test/star.svg")), t / "inst/share/boxcats/test/star.svg");
+    EXPECT_EQ(fs::path(assetPath(kFontAsset)), t / "inst/share/boxcats/fonts/Comfortaa-Bold.ttf");
     unsetenv("BOXCATS_ASSETS");
-
-    // installed: PREFIX/share/boxcats beside the executable's bin directory holds what is under assets/
-    char* base = SDL_GetBasePath();
-    ASSERT_TRUE(base);
-    fs::path data = fs::path(base).parent_path().parent_path() / "share" / "boxcats";
-    SDL_free(base);
-    std::string name = "installed-" + std::to_string(::getpid()) + ".svg";
-    fs::create_directories(data / "test");
-    std::ofstream(data / "test" / name) << "<svg/>";
-    EXPECT_EQ(fs::path(assetPath("assets/test/" + name)), data / "test" / name);
-    fs::remove(data / "test" / name);
-    std::error_code ec;
-    fs::remove(data / "test", ec);  // only when empty
-    fs::remove(data, ec);
-    fs::remove(data.parent_path(), ec);
-    EXPECT_EQ(assetPath("assets/test/" + name), "assets/test/" + name);  // nowhere: as given
 
     std::string pref = DesktopHost::userDataDir("boxcats");
     ASSERT_FALSE(pref.empty());

@@ -414,6 +414,13 @@ TEST_F(PlayTest, MissingHooksFailCleanly) {
     shotOk = false;
     EXPECT_EQ(run("screenshot x.png"), 1);
     EXPECT_NE(out.str().find("could not write the screenshot x.png"), std::string::npos);
+    // A file the stage needs and lacks fails the line that showed it.
+    std::string missing;
+    hooks.missingFile = [&] { return missing; };
+    EXPECT_EQ(run("wait 1\n"), 0);
+    missing = "missing picture assets/x.svg (game draws it)";
+    EXPECT_EQ(run("wait 1\nwait 1\n"), 1);
+    EXPECT_EQ(out.str(), "t.play:1: wait 1\nmissing picture assets/x.svg (game draws it)\n");
 }
 
 TEST_F(PlayTest, SyntaxErrorsStopBeforeAnythingRuns) {

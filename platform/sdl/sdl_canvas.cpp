@@ -22,7 +22,7 @@ constexpr size_t kScreensCached = 6;  // the picture cache holds about this many
 constexpr size_t kMinBudget = 1u << 20;
 constexpr uint64_t kForgetAfterDraws = 90;  // pictures not drawn for this long belong to a screen that is gone
 constexpr int kMaxRegions = 8;
-const char* kFontFile = "assets/fonts/Comfortaa-Bold.ttf";
+const char* kFontFile = kFontAsset;
 
 // Each broken or missing file is reported once per run, however often it is drawn.
 void warnOnce(const std::string& what, const std::string& why) {
