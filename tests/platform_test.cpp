@@ -362,6 +362,52 @@ TEST_F(PlatformFixture, F11InTheWindowTogglesFullScreen) {
     EXPECT_EQ(full, (std::vector<bool>{false, true, false}));
 }
 
+// A window needs a display, unless SDL_VIDEODRIVER chose the driver: the user's choice (CI's dummy).
+TEST_F(PlatformFixture, TheDesktopFindsADisplayOrSaysThereIsNone) {
+    const char* none = "no display to open a window on (set DISPLAY or WAYLAND_DISPLAY, or use --headless)";
+    struct Case {
+        const char *driver, *display, *wayland;
+        const char* problem;  // how it starts
+    } cases[] = {
+        {"dummy", "", "", ""},
+        {"dummy", ":9999", nullptr, ""},  // whatever the display says
+        {"", "", "", none},
+        {nullptr, nullptr, nullptr, none},
+        {"no-such-driver", ":0", "", "no video: "},
+    };
+    auto set = [](const char* name, const char* v) {
+        if (v) setenv(name, v, 1);
+        else unsetenv(name);
+    };
+    std::string was[3];
+    const char* names[3] = {"SDL_VIDEODRIVER", "DISPLAY", "WAYLAND_DISPLAY"};
+    for (int i = 0; i < 3; ++i) was[i] = std::getenv(names[i]) ? std::getenv(names[i]) : "\x01";
+    for (auto& c : cases) {
+        SCOPED_TRACE(std::string(c.driver ? c.driver : "(unset)"));
+        set("SDL_VIDEODRIVER", c.driver);
+        set("DISPLAY", c.display);
+        set("WAYLAND_DISPLAY", c.wayland);
+        DesktopHost host({tempDir().string(), false});
+        WindowOptions opt;
+        opt.maxTicks = 1;
+        std::string driver;
+        opt.onTick = [&] { driver = SDL_GetCurrentVideoDriver(); };
+        World w{clock, audio};  // one that has not quit yet
+        ::testing::internal::CaptureStderr();
+        int rc = host.run(w, opt);
+        std::string said = ::testing::internal::GetCapturedStderr();
+        if (*c.problem) {
+            EXPECT_EQ(rc, 1);
+            EXPECT_EQ(said.rfind(std::string("boxcats: ") + c.problem, 0), 0u) << said;
+            EXPECT_EQ(driver, "");  // no window
+        } else {
+            EXPECT_EQ(rc, 0) << said;
+            EXPECT_EQ(driver, c.driver);
+        }
+    }
+    for (int i = 0; i < 3; ++i) set(names[i], was[i] == "\x01" ? nullptr : was[i].c_str());
+}
+
 namespace {
 
 void quitAudio() {

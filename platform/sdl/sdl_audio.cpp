@@ -19,7 +19,13 @@ int mixVolume(float v) { return int(std::lround(std::clamp(v, 0.f, 1.f) * MIX_MA
 
 } // namespace
 
-SdlAudio::SdlAudio() {
+SdlAudio::SdlAudio(bool openNow) {
+    if (openNow) open();
+}
+
+void SdlAudio::open() {
+    if (tried_) return;
+    tried_ = true;
     if (!SDL_WasInit(SDL_INIT_AUDIO)) {
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
             std::fprintf(stderr, "boxcats: no audio device (%s); playing without sound\n", SDL_GetError());

@@ -14,8 +14,10 @@ namespace bc {
 // says so once on stderr and stays silent.
 class SdlAudio : public AudioOut {
 public:
-    SdlAudio();
+    // Opens the device now, or (openNow false) at open(): until then it is silent, but keeps the volume.
+    explicit SdlAudio(bool openNow = true);
     ~SdlAudio() override;
+    void open();  // the first call tries; later ones do nothing
     SdlAudio(const SdlAudio&) = delete;
     SdlAudio& operator=(const SdlAudio&) = delete;
 
@@ -41,7 +43,7 @@ public:
 private:
     Mix_Chunk* chunk(const std::string& cls);
 
-    bool open_ = false;
+    bool open_ = false, tried_ = false;
     bool ownsAudioSubsystem_ = false;
     float volume_ = 1;
     std::unordered_map<std::string, Mix_Chunk*> chunks_;
