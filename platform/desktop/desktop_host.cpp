@@ -14,6 +14,7 @@
 
 #include "engine/world.h"
 #include "platform/desktop/curl_transport.h"
+#include "platform/desktop/x11.h"
 #include "platform/file_saves.h"
 #include "platform/sdl/app_loop.h"
 #include "platform/sdl/sdl_audio.h"
@@ -174,6 +175,7 @@ std::string DesktopHost::platformName() { return sdlPlatformName(); }
 
 void DesktopHost::addDesktopOptions(WindowOptions& opt) {
     if (!opt.makeRenderer) opt.makeRenderer = desktopRenderer;
+    if (!opt.canFullscreen) opt.canFullscreen = canFullscreen;
     if (!opt.rasterAhead)
         opt.rasterAhead = [](const std::vector<DrawCmd>& list, const Letterbox& lb) -> std::unique_ptr<RastersAhead> {
             return std::make_unique<AsyncRasters>(list, lb);

@@ -243,9 +243,12 @@ void WindowLoop::handle(const SDL_Event& ev) {
     unsigned r = input_.handle(world_, ev);
     if (r & InputRouter::ToggleFullscreen) {
         bool full = SDL_GetWindowFlags(win_) & SDL_WINDOW_FULLSCREEN;
-        SDL_SetWindowFullscreen(win_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-        refreshView();
-        dirty_ = true;
+        // Where it cannot go full screen, SDL would take the screen's size for the window's.
+        if (full || !opt_.canFullscreen || opt_.canFullscreen(win_)) {
+            SDL_SetWindowFullscreen(win_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+            refreshView();
+            dirty_ = true;
+        }
     }
     if (r & InputRouter::LostTextures) canvas_->clearCache();
     if (r & InputRouter::Redraw) dirty_ = true;

@@ -38,6 +38,9 @@ struct WindowOptions {
     // alpha byte undefined) and this shows it, given the rectangles repainted since the last call,
     // in place of SDL_RenderPresent. The browser uses it where WebGL would be drawn by the CPU.
     std::function<void(SDL_Surface* frame, const std::vector<SDL_Rect>& changed)> showFrame;
+    // Whether the window can go full screen now (unset: always); where not, F11 and Alt+Enter leave
+    // it as it is.
+    std::function<bool(SDL_Window*)> canFullscreen;
     // Makes the window's renderer (unset: an accelerated one with vsync, else SDL's software one).
     std::function<SDL_Renderer*(SDL_Window*)> makeRenderer;
     // Starts rasterizing the first frame's pictures for an output of that letterbox before the window
