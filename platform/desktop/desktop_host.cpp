@@ -194,6 +194,7 @@ int DesktopHost::run(World& world, WindowOptions opt) {
         early = opt.rasterAhead(world.displayList(), Letterbox::fit(opt.width, opt.height));
         opt.rasterAhead = [&early](const std::vector<DrawCmd>&, const Letterbox&) { return std::move(early); };
     }
+    tolerateLateWakeups();  // before SDL's video, whose own handlers then pass other errors on to it
     VideoHold video;
     if (!video.problem.empty()) {
         std::fprintf(stderr, "boxcats: %s\n", video.problem.c_str());

@@ -51,6 +51,16 @@ int catchAny(Display*, XErrorEvent*) {
     return 0;
 }
 
+int (*nextHandler)(Display*, XErrorEvent*) = nullptr;
+int lateWakeup(Display* d, XErrorEvent* e) {
+    // SDL wakes its loop, waiting for events, with a message to the window that it sends from a
+    // connection of its own, also from the loop's thread as an event comes in: the "yes" of the
+    // quit question sends one, and the window is destroyed at once. When the server takes the other
+    // connection's message after the window is gone, it fails as BadWindow.
+    if (e->error_code == BadWindow && e->request_code == X_SendEvent) return 0;
+    return nextHandler ? nextHandler(d, e) : 0;
+}
+
 } // namespace
 
 bool canFullscreen(SDL_Window* w) {
@@ -91,10 +101,18 @@ void realWindowSize(SDL_Window* w, int& width, int& height) {
     SDL_GetWindowSize(w, &width, &height);
 }
 
+void tolerateLateWakeups() {
+    static bool once = false;
+    if (once) return;
+    once = true;
+    nextHandler = XSetErrorHandler(lateWakeup);
+}
+
 #else
 
 bool canFullscreen(SDL_Window*) { return true; }
 void realWindowSize(SDL_Window* w, int& width, int& height) { SDL_GetWindowSize(w, &width, &height); }
+void tolerateLateWakeups() {}
 
 #endif
 

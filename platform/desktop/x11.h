@@ -14,4 +14,9 @@ bool canFullscreen(SDL_Window* w);
 // The window's size as the display server has it.
 void realWindowSize(SDL_Window* w, int& width, int& height);
 
+// From now on, an X error from a wakeup that SDL sent to a window as it was destroyed is no
+// reason to stop the program (Xlib's own handler exits at any error). Other errors still do.
+// Call before SDL's video starts, so that SDL's handlers stand in front of this one.
+void tolerateLateWakeups();
+
 } // namespace bc
