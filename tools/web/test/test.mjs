@@ -1,13 +1,15 @@
 // The browser build in headless Chromium on a phone-sized touch screen: the first run into the
 // tutorial, the tutorial and stage 1 cleared with real touches, progress kept over a reload, music
 // paused while the page is hidden, the quit question on back, and an offline start from the
-// service worker, then a new build taking over its cache; last, WebGL and the software frame compared.
+// service worker, then a new build taking over its cache; touches the system takes and store links
+// (touch.mjs); last, WebGL and the software frame compared.
 //   node test.mjs BUILD_DIR OUT_DIR
 import fs from 'node:fs';
 import path from 'node:path';
 import {
     buildFiles, drag, expectQ, launch, phonePage, query, sleep, startServer, tap, until, waitFor, waitReady,
 } from './lib.mjs';
+import {touchChecks} from './touch.mjs';
 
 const root = path.resolve(process.argv[2] || 'build/web');
 const out = path.resolve(process.argv[3] || 'build/web-test');
@@ -313,6 +315,8 @@ async function main() {
                 || 'still on the game';
         }, 10000);
     });
+
+    for (const c of touchChecks) await check(c.name, () => c.run(browser, server.url));
 
     await check('no uncaught error on the page', async () => {
         if (pageErrors.length) throw new Error(pageErrors.join(' | '));
