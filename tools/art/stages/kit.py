@@ -202,7 +202,10 @@ def fence(x0, x1, y, h=150, c=None, rails_from=None):
     return "".join(o)
 
 
-def garden_bg(extra_back="", extra_front="", ground_y=700, sky=("#bfe4f4", "#fff4e0")):
+GARDEN_CLOUDS = ((170, 170, 1.1), (760, 120, 0.8), (1120, 230, 1.0), (1850, 300, 0.75), (420, 330, 0.6))
+
+
+def garden_bg(extra_back="", extra_front="", ground_y=700, sky=("#bfe4f4", "#fff4e0"), clouds=GARDEN_CLOUDS):
     W, H = SCENE_W, SCENE_H
     o = [vgrad("sky", 0, ground_y, [(0, sky[0]), (100, sky[1])]),
          vgrad("grass", ground_y, H, [(0, "#b9dd98"), (100, "#9fcd7e")]),
@@ -210,7 +213,7 @@ def garden_bg(extra_back="", extra_front="", ground_y=700, sky=("#bfe4f4", "#fff
     # sun and clouds
     o.append(circle(1620, 170, 62, fill=light(SUN, 0.35), stroke=None))
     o.append(circle(1620, 170, 46, fill=SUN, stroke=shade(SUN, 0.3), sw=4))
-    for cx, cy, s in ((170, 170, 1.1), (760, 120, 0.8), (1120, 230, 1.0), (1850, 300, 0.75), (420, 330, 0.6)):
+    for cx, cy, s in clouds:
         o.append(cloud(cx, cy, s))
     # far hills
     o.append(path(bleed("M0,%d C200,%d 380,%d 600,%d C820,%d 980,%d 1240,%d C1480,%d 1700,%d 1970,%d L1970,%d L0,%d Z"

@@ -214,7 +214,9 @@ def background():
     # fallen apples and flowers in view 2
     for fx, fy in ((760, 1000), (1220, 990)):
         front.append(flower(fx, fy, 0.9))
-    return garden_bg("".join(back), "".join(front))
+    # the oak's crown hid the cloud over view 3, and would show a scrap of it now it ends inside the view
+    clouds = tuple(c for c in GARDEN_CLOUDS if c[0] < 1800)
+    return garden_bg("".join(back), "".join(front), clouds=clouds)
 
 
 def pictures():
