@@ -58,7 +58,7 @@ TEST(StageCat, EachStageDrawsItsOwnCatEverywhere) {
         const std::string home = boxHome(n);
 
         // the intro's box, before the intro plays out
-        g.world.root()->gotoAndStop(stageLabel(n));
+        g.world.root()->gotoAndStop(n == 0 ? "t1" : StageDef(n).label);
         g.tick();
         Clip* intro = g.at("game.StageIntroClip.IntroBox");
         ASSERT_TRUE(intro);

@@ -42,7 +42,7 @@ int boardAfter(Game& g, int ticks) {
     return g.at("game.gover")->currentFrame();
 }
 
-TEST(Stage17, RainBottleOverTheCatAndTheSownSoilPlaysBothAndEndsWithPicture24) {
+TEST(DropOnTwoTargets, Stage17RainBottleOverTheCatAndTheSownSoilPlaysBothAndEndsWithPicture24) {
     Game g;
     registerStage17();
     g.enter(17);
@@ -72,7 +72,7 @@ tap game.leftBtn
     EXPECT_TRUE(g.game()->itemMcList.empty());
 }
 
-TEST(Stage20, RodOverTheCatAndThePierLeavesOnceOnBothCasts) {
+TEST(DropOnTwoTargets, Stage20RodOverTheCatAndThePierLeavesOnceOnBothCasts) {
     const char* road = R"(
 tap game.bg.Stage20Bag.Stage20Item40Pickup
 tap game.itWin.closeBtn
@@ -115,7 +115,7 @@ expect inventory == item42mc,item43mc
     }
 }
 
-TEST(Stage21, KeyOverTheCatAndTheClockMovesAllThreeAndEndsWithPicture22) {
+TEST(DropOnTwoTargets, Stage21KeyOverTheCatAndTheClockMovesAllThreeAndEndsWithPicture22) {
     Game g;
     registerStage21();
     g.enter(21);
