@@ -476,5 +476,7 @@ export async function launchEngine(name, {dir, profile = null, env = {}} = {}) {
     if (name === 'webkit') await launchWebKit(engine, {dir, profile});
     else await launchPuppeteer(engine, {dir, profile, env});
     engine.pids = () => processTree(engine.rootPids()).map((p) => p.pid);
+    // what its CPU time is the sum of: WebKitGTK draws through its X server (headless engines in-process)
+    engine.cpuPids = () => [...engine.rootPids(), ...(name === 'webkit' && display ? [display.pid] : [])];
     return engine;
 }

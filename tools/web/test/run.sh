@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
 # The browser test: installs what it needs (setup.sh), builds the web version, serves it on 127.0.0.1
-# and drives it in headless Chromium on a phone-sized touch screen (test.mjs). Screenshots go to
-# build/web-test/. Set CHROMIUM to use another browser binary.
+# and plays it in Chromium, Firefox ESR and WebKitGTK on a phone-sized touch screen (test.mjs).
+# Screenshots and profiles go to build/web-test/ENGINE/. BOXCATS_ENGINES=chromium,firefox picks
+# engines; CHROMIUM, FIREFOX, MINIBROWSER pick other browser binaries.
 set -euo pipefail
 cd "$(dirname "$0")/../../.."
+# the build the test plays (one place)
+build_dir=build/web
 tools/web/test/setup.sh
 tools/web.sh build
 rm -rf build/web-test
-# test.mjs has its own watchdog and closing line; this only catches a browser that hangs at start
-timeout --kill-after=30 1200 node tools/web/test/test.mjs build/web build/web-test
+# test.mjs has its own watchdogs and closing line, and ends every process it started; this only
+# catches a node that hangs itself
+timeout --kill-after=30 1800 node tools/web/test/test.mjs "$build_dir" build/web-test
