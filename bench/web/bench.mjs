@@ -237,7 +237,7 @@ function table(gz) {
         `|---|${names.map(() => '---|').join('')}---|`,
         `| first frame, cold start on loopback (median of ${RUNS}) | ${cell((r) => `${fmt(r.cold, 0)} ms`)} | |`,
         `| first frame, start from the service worker (median of ${RUNS}) | ${cell((r) => `${fmt(r.warm, 0)} ms`)} | |`,
-        `| rest: stage 14 view 2, CPU of all the browser's processes (desktop ${fmt(desktop.restPct, 2)} %) | `
+        `| rest: stage 14 view 2, silent, CPU of all the browser's processes (desktop ${fmt(desktop.restPct, 2)} %) | `
             + `${cell((r) => `${fmt(r.restPct, 1)} % of a core${ratio(r.restPct, desktop.restPct)}`)} | <= 3x desktop |`,
         `| frame: stage 14 view 1, CPU per drawn frame (desktop ${fmt(desktop.frameCpuMs, 2)} ms) | `
             + `${cell((r) => `${fmt(r.frameCpu, 2)} ms${ratio(r.frameCpu, desktop.frameCpuMs)}`)} | <= 1.3x desktop |`,

@@ -53,10 +53,10 @@ function groupMembers(pgid) {
     return out;
 }
 
-// Asks a group to end, then kills what is left; returns once none of it runs.
+// Asks a group to end (graceMs 0: kills it at once), then kills what is left; returns once none of it runs.
 async function endGroup(pid, graceMs = 3000) {
     if (!pid) return;
-    try { process.kill(-pid, 'SIGTERM'); } catch { /* gone */ }
+    if (graceMs > 0) try { process.kill(-pid, 'SIGTERM'); } catch { /* gone */ }
     let end = Date.now() + graceMs;
     while ((alive(pid) || groupMembers(pid).length) && Date.now() < end) await sleep(50);
     killGroup(pid);
@@ -146,7 +146,7 @@ let pulse = null;
 async function startPulse(dir) {
     if (pulse) return pulse;
     if (!onPath('pulseaudio')) throw new Error('no pulseaudio (install the Debian package pulseaudio)');
-    const home = path.join(dir, 'pulse');
+    const home = path.resolve(dir, '..', 'pulse');
     fs.mkdirSync(home, {recursive: true});
     const socket = path.join(home, 'native');
     const env = {...process.env, HOME: home, XDG_CONFIG_HOME: home, XDG_RUNTIME_DIR: home, PULSE_RUNTIME_PATH: home,
@@ -163,7 +163,8 @@ async function startPulse(dir) {
         if (child.exitCode !== null || Date.now() > end) throw new Error(`pulseaudio did not start: ${err.slice(-300)}`);
         await sleep(50);
     }
-    pulse = {server: 'unix:' + socket, pid: child.pid};
+    // the clients' environment: libpulse would otherwise write a cookie into the user's home
+    pulse = {pid: child.pid, env: {PULSE_SERVER: 'unix:' + socket, PULSE_COOKIE: path.join(home, 'cookie')}};
     return pulse;
 }
 
@@ -282,7 +283,7 @@ async function launchPuppeteer(engine, {dir, profile, env}) {
         browser = await puppeteer.launch({
             browser: 'firefox', executablePath: findFirefox(), headless: true, userDataDir, protocolTimeout: 120000,
             // the headless screen is the phone's, in portrait
-            env: {...process.env, MOZ_HEADLESS_WIDTH: '390', MOZ_HEADLESS_HEIGHT: '844', PULSE_SERVER: sound.server, ...env},
+            env: {...process.env, MOZ_HEADLESS_WIDTH: '390', MOZ_HEADLESS_HEIGHT: '844', ...sound.env, ...env},
             extraPrefsFirefox: {
                 'network.proxy.type': 1, 'network.proxy.http': '127.0.0.1', 'network.proxy.http_port': proxy.port,
                 'network.proxy.ssl': '127.0.0.1', 'network.proxy.ssl_port': proxy.port, 'network.proxy.no_proxies_on': '127.0.0.1',
@@ -302,11 +303,12 @@ async function launchPuppeteer(engine, {dir, profile, env}) {
         await p.setViewport(PHONE);
         return engine.name === 'chromium' ? new ChromiumPage(engine, p) : new FirefoxPage(engine, p);
     };
+    const pid = browser.process() && browser.process().pid;
     engine.close = async () => {
-        const pid = browser.process() && browser.process().pid;
         await withTimeout(browser.close(), 15000, 'the browser to close').catch(() => {});
         await endGroup(pid, 1000);
     };
+    engine.kill = async () => { browser.disconnect().catch(() => {}); await endGroup(pid, 0); };
 }
 
 // ---- WebKit: a plain WebDriver client over HTTP ----
@@ -405,7 +407,7 @@ async function launchWebKit(engine, {dir, profile}) {
     const sound = await startPulse(dir);
     if (!onPath('WebKitWebDriver')) throw new Error('no WebKitWebDriver (install the Debian package webkit2gtk-driver)');
     const port = await freePort();
-    const env = {...process.env, DISPLAY: x.name, GDK_SCALE: '3', GDK_DPI_SCALE: '1', PULSE_SERVER: sound.server,
+    const env = {...process.env, DISPLAY: x.name, GDK_SCALE: '3', GDK_DPI_SCALE: '1', ...sound.env,
         NO_AT_BRIDGE: '1', GTK_A11Y: 'none'};
     const log = fs.openSync(path.join(dir, 'webkit.log'), 'a');
     const driver = spawn('WebKitWebDriver', [`--port=${port}`], {env, stdio: ['ignore', log, log], detached: true});
@@ -452,6 +454,7 @@ async function launchWebKit(engine, {dir, profile}) {
         await wd.cmd('DELETE', `/session/${sid}`, null, 15000).catch(() => {});
         await endGroup(driver.pid, 3000);
     };
+    engine.kill = () => endGroup(driver.pid, 0);
 }
 
 // What each engine's automation cannot do on this machine; a check that needs one is skipped.
@@ -468,7 +471,8 @@ const CANNOT = {
 };
 
 // Launches one engine. dir: its own folder under build/ (default profile, logs); profile: a folder
-// kept between launches (a restart finds its storage there).
+// kept between launches (a restart finds its storage there). engine.close() ends the browser as a
+// player would; engine.kill() ends it at once, as a crash or a phone reclaiming memory does.
 export async function launchEngine(name, {dir, profile = null, env = {}} = {}) {
     if (!ENGINES.includes(name)) throw new Error(`no engine ${name} (one of ${ENGINES.join(', ')})`);
     fs.mkdirSync(dir, {recursive: true});
