@@ -13,7 +13,7 @@ namespace {
 constexpr float kSwipeDistance = 60.f;
 
 const TextStyle kNameStyle{30, 0x4a3428, 0};
-const TextStyle kUnknownStyle{30, 0xa08670, 0};
+const TextStyle kUnknownStyle{30, 0x8a5a34, 0};  // 4.6:1 on the page; small text keeps 4.5:1
 
 void sendRootTo(const std::string& label) {
     if (auto* w = World::current(); w && w->root()) w->root()->gotoAndStop(label);
@@ -89,7 +89,8 @@ AlbumEntry::AlbumEntry(int n) : Clip("AlbumEntry", 2), n_(n) {
     picture(catEntryPicture(n), card, 2, 2).hit = false;
     text("name", catInfo(n).name, nameBox, kNameStyle, 2, 2);
     place(2, 2, factory<AlbumTapArea>(Rect{-kW / 2, 0, kW, kH}), "st1Btn");
-    place<NewBadge>(2, 2, "newMc").at(kW / 2 - 38, 16);
+    // inside the card, so the right column's badge and its sparkle stay clear of the page's frame
+    place<NewBadge>(2, 2, "newMc").at(kW / 2 - 52, 16);
     pressLook(0.95f, 4);  // a found entry's card sinks under the finger
 
     script(1, [this] {
@@ -185,7 +186,7 @@ ProfileViewer::ProfileViewer() : Clip("ProfileViewer", kCatCount + 1) {
     for (int n = 1; n <= kCatCount; ++n) {
         const CatInfo& c = catInfo(n);
         picture(catProfilePicture(n), {110, 196, 500, 500}, n + 1, n + 1).hit = false;
-        text("no", "No. " + std::to_string(n), {80, 160, 560, 40}, TextStyle{30, 0xb47b46, 0}, n + 1, n + 1);
+        text("no", "No. " + std::to_string(n), {80, 160, 560, 40}, TextStyle{30, 0x8a5a34, 0}, n + 1, n + 1);
         text("name", c.name, {60, 706, 600, 84}, TextStyle{66, 0x4a3428, 0}, n + 1, n + 1);
         text("line", c.line, {110, 820, 500, 220}, TextStyle{38, 0x4a3428, 0}, n + 1, n + 1);
     }

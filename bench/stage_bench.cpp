@@ -44,8 +44,7 @@ void BM_StageTickSixItems(benchmark::State& state) {
     ManualClock clock;
     NullAudio audio;
     World world(clock, audio);
-    StageDef def;
-    def.number = 3;
+    StageDef def(3);
     def.scene = [] { return std::static_pointer_cast<Clip>(make<BenchScene>()); };
     auto root = make<Clip>("Root");
     world.setRoot(root);

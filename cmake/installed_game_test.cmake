@@ -10,7 +10,7 @@ if(NOT rc EQUAL 0)
   message(FATAL_ERROR "cmake --install failed: ${rc}")
 endif()
 
-foreach(f bin/boxcats share/boxcats/settings.ini share/boxcats/bgm.mp3 share/boxcats/fonts/Comfortaa-Bold.ttf
+foreach(f bin/boxcats share/boxcats/settings.ini share/boxcats/bgm.ogg share/boxcats/fonts/Comfortaa-Bold.ttf
           share/applications/${APP_ID}.desktop share/metainfo/${APP_ID}.metainfo.xml
           share/icons/hicolor/scalable/apps/${APP_ID}.svg share/icons/hicolor/16x16/apps/${APP_ID}.png
           share/icons/hicolor/512x512/apps/${APP_ID}.png)

@@ -1,8 +1,5 @@
 #include "pieces/loose_piece.h"
 
-#include <algorithm>
-
-#include "engine/world.h"
 #include "stage/container.h"
 #include "stage/scene_root.h"
 
@@ -49,24 +46,8 @@ Effect LoosePiece::leaveStep() {
     }
 }
 
-void LoosePiece::Endm3() { leaveRow(); }
-
-// The same steps as Endm2. A piece that is no longer in the row is left as it is, so a second
-// leave in one release touches neither the list nor the other held items.
-void LoosePiece::leaveRow() {
-    auto self = shared_from_this();  // alive until the release handling ends
-    auto g = parentObject.lock();
-    if (!g) return;
-    auto& list = g->itemMcList;
-    auto it = std::find_if(list.begin(), list.end(), [this](const auto& p) { return p.get() == this; });
-    if (it == list.end()) return;
-    list.erase(it);
-    off(Ev::Tick, "hitMc");
-    if (dragTouch() >= 0) {
-        g->noteLostTouch(dragTouch());
-        if (auto w = World::current()) w->stopTouchDrag(this);
-    }
-    removeFromParent();
-}
+// A piece that is no longer in the row is left as it is, so a second leave in one release
+// touches neither the list nor the other held items.
+void LoosePiece::Endm3() { Endm2(); }
 
 } // namespace bc

@@ -39,7 +39,7 @@ public:
 
     Form form() const { return form_; }
 
-    // The second leave operation: the same three steps as Endm2.
+    // The second leave operation: the item's own leave, Endm2.
     void Endm3();
 
     // Declares one drop rule; use it within the statement that made it. The chain runs in its
@@ -64,7 +64,6 @@ protected:
     void tickGuard(Guard g) { tickGuard_ = std::move(g); }
 
 private:
-    void leaveRow();  // stop the per-tick test, out of itemMcList, out of the container
     Effect leaveStep();
 
     Form form_;

@@ -10,7 +10,7 @@ namespace bc {
 // Absolute paths come back unchanged; when nothing matches, the path comes back as given.
 std::string assetPath(const std::string& rel);
 
-// Like assetPath, but a bare name ("bgm.mp3") is also looked for under assets/.
+// Like assetPath, but a bare name ("bgm.ogg") is also looked for under assets/.
 std::string resolveAsset(const std::string& file);
 
 // Directory for saved data, ending in a separator; SDL's per-user location, else ./.boxcats/.

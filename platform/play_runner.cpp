@@ -13,6 +13,7 @@
 //   tap PATH | drag PATH PATH2 | press PATH [F] | move PATH [F] | release [F]
 //   swipe left|right | key back | app deactivate|activate | network up|down
 //   expect EXPR | screenshot FILE | dump [PATH]
+//   enter LABEL   (the way into a stage, see enterSteps)
 // EXPR (each with == or !=):
 //   screen == LABEL | PATH.PROP == V | exists PATH | missing PATH | store.KEY == V|missing
 //   inventory == a,b|none | played NAME == N | called Service.op == N | volume == V
@@ -553,6 +554,14 @@ struct Evaluator {
 
 };
 
+// `enter LABEL` stands for the way into a stage that most scripts start with: the tutorial done,
+// past the start-up waits to home, to the stage's label, through its intro to the scene's first
+// tick. Each step runs, and fails, as its own line would.
+std::vector<std::string> enterSteps(const std::string& label) {
+    return {"store ft true", "wait-until screen == \"home\" 900", "goto " + label, "wait-until game.frame == 2 60",
+            "wait-until game.bg.frame == 2 2"};
+}
+
 class Runner {
 public:
     Runner(World& w, ManualClock& clock, PlayHooks& hooks, std::ostream& out, std::string name)
@@ -571,6 +580,16 @@ public:
             try {
                 auto toks = tokenize(line);
                 if (toks.empty()) continue;
+                if (!toks[0].quoted && toks[0].s == "enter") {
+                    if (toks.size() != 2 || toks[1].quoted) throw SyntaxError{"usage: enter LABEL"};
+                    for (const std::string& step : enterSteps(toks[1].s)) {
+                        Cmd c = parseLine(tokenize(step));
+                        c.line = no;
+                        c.src = trim(line) + ": " + step;
+                        cmds_.push_back(std::move(c));
+                    }
+                    continue;
+                }
                 Cmd c = parseLine(toks);
                 c.line = no;
                 c.src = trim(line);

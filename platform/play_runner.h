@@ -1,7 +1,8 @@
 #pragma once
 // Play scripts: line-by-line drivers of a running World, used by the headless game
 // (`boxcats --headless --play FILE`) and by tests. The runner knows nothing of the
-// game's content; what it cannot see in the World it asks through PlayHooks.
+// game's content but the way into a stage (`enter`); what it cannot see in the World it asks
+// through PlayHooks.
 #include <functional>
 #include <memory>
 #include <optional>

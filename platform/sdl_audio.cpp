@@ -31,7 +31,7 @@ SdlAudio::SdlAudio() {
         }
         ownsAudioSubsystem_ = true;
     }
-    Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
+    Mix_Init(MIX_INIT_OGG);
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
         std::fprintf(stderr, "boxcats: no audio device (%s); playing without sound\n", Mix_GetError());
         Mix_Quit();
@@ -63,7 +63,7 @@ SdlAudio::~SdlAudio() {
 Mix_Chunk* SdlAudio::chunk(const std::string& cls) {
     auto it = chunks_.find(cls);
     if (it != chunks_.end()) return it->second;
-    std::string path = assetPath("assets/sounds/" + cls + ".wav");
+    std::string path = assetPath("assets/sounds/" + cls + ".ogg");
     Mix_Chunk* c = nullptr;
     if (SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb")) {
         c = Mix_LoadWAV_RW(rw, 1);

@@ -9,7 +9,7 @@ typedef struct _Mix_Music Mix_Music;
 
 namespace bc {
 
-// Sound through SDL_mixer. Effects are assets/sounds/<Class>.wav, loaded on first use; every play
+// Sound through SDL_mixer. Effects are assets/sounds/<Class>.ogg, loaded on first use; every play
 // takes a free channel so plays overlap. One music stream at a time. Without an audio device it
 // says so once on stderr and stays silent.
 class SdlAudio : public AudioOut {
@@ -22,7 +22,7 @@ public:
     bool available() const { return open_; }
 
     void playSound(const std::string& cls) override;
-    // `file` is found like assets ("bgm.mp3" or "assets/bgm.mp3"); loops < 0 plays forever.
+    // `file` is found like assets ("bgm.ogg" or "assets/bgm.ogg"); loops < 0 plays forever.
     void playMusic(const std::string& file, int startMs, int loops) override;
     void stopMusic() override;
     // True once after a playback ran to its end; the mixer thread only raises a flag.

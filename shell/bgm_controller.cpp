@@ -38,7 +38,7 @@ BgmController::BgmController() : Clip("BgmController", 2) {
     script(1, [this] {
         stop();
         so = SaveStore::open(appid);
-        std::string path = resolveAsset("bgm.mp3");
+        std::string path = resolveAsset("bgm.ogg");
         struct stat st;
         bgm = ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) ? path : std::string();
         SoundSwich();

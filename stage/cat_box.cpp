@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "stage/container.h"
+#include "stage/failure_lines.h"
 #include "stage/panels.h"
 #include "stage/scene_root.h"
 #include "stage/stage_cat.h"
@@ -84,8 +85,11 @@ FailureBoard::FailureBoard(int cat) : StageClip("FailureBoard", 25) {
     fill(0x4a3428, 0.55f, {0, 0, kSceneW, kSceneH}, 2, 25);
     hitArea({0, 0, kSceneW, kSceneH}, 2, 25);
     // Tall enough to keep the lowest button as far from the border as the other panels do.
-    picture("assets/stage/fail_card.svg", {40, 120, 640, 1080}, 2, 25);
-    for (int f = 2; f <= 25; ++f) picture(failurePicture(cat, f), {90, 250, 540, 468}, f, f).hit = false;
+    picture("assets/stage/fail_card.svg", {40, 120, 640, 1100}, 2, 25);
+    for (int f = 2; f <= 25; ++f) {
+        picture(failurePicture(cat, f), {90, 250, 540, 468}, f, f).hit = false;
+        text("line", failureLine(f), {80, 740, 560, 60}, TextStyle{32, 0x4a3428, 0}, f, f);
+    }
     place<FailurePanel>(2, 25, "");
 }
 

@@ -8,16 +8,16 @@ namespace bc {
 
 // Eight frames, each stops: 1 waits, 2 success (SuccessEndClip), 3 failure (FailureEndClip),
 // 4 reaction, 5 cat set aside, 6-8 single-stage events. `sf` is the failure variant.
-// `cat` picks the cat in the box (stageCat(): stage N's album cat N, 0 for the tutorial's and
-// stage 25's own). `onSuccess` adds one more clip on frame 2 (a stage's cat-unlock clip), e.g.
-//   put<CatBox>("dBox", 3, ClipFactory([] { return make<CatUnlockClip>(3); }));
+// `cat` picks the cat in the box (stageCat(): album cat N, or 0 for a stage's own cat).
+// `onSuccess` adds one more clip on frame 2 (a stage's cat-unlock clip). A scene puts it with
+// its feeding area by SceneRoot::putCat.
 class CatBox : public StageClip {
 public:
     explicit CatBox(int cat = 0, ClipFactory onSuccess = nullptr);
     int sf = 0;
     int cat() const { return cat_; }
 
-    // Puts a stage clip on a frame of the box (stage 13's frame 6, stage 17's frame 8).
+    // Puts a stage clip on a frame of the box (a giver on frame 6, an end clip on frame 8).
     // Call from a subclass constructor.
     void placeOn(int frame, ClipFactory f, const std::string& instanceName = "");
 

@@ -22,9 +22,7 @@ ClipPtr picClip(const std::string& cls, const std::string& path, Rect r) {
 
 StageContainer::StageContainer(StageDef def) : StageClip("StageContainer", 2), def_(std::move(def)) {
     field("stflag", &stflag);
-    std::string caption = def_.title;
-    if (caption.empty()) caption = def_.number == 0 ? "Tutorial" : "Stage " + std::to_string(def_.number);
-    place<StageIntroClip>(1, 1, "", caption, stageCat(def_.number));
+    place<StageIntroClip>(1, 1, "", def_.title, stageCat(def_.number));
 
     const StageDef& d = def_;
     if (d.scene) place(2, 2, d.scene, "bg");
@@ -32,12 +30,10 @@ StageContainer::StageContainer(StageDef def) : StageClip("StageContainer", 2), d
     place(2, 2, d.leftArrow ? d.leftArrow : ClipFactory([] { return make<ViewArrow>(false); }), "leftBtn").at(52, 560);
     place(2, 2, d.rightArrow ? d.rightArrow : ClipFactory([] { return make<ViewArrow>(true); }), "rightBtn").at(668, 560);
     place<MenuButton>(2, 2, "meBtn").at(650, 74);
-    if (d.number == 0 || d.number == 6) place(2, 2, [] { return make<Clip>("StageMenuSlot"); }, "me");
     for (auto& [n, f] : d.extras) place(2, 2, f, n);
     place<ItemWindow>(2, 2, "itWin");
-    int n = d.number;
-    place(2, 2, d.clearPanel ? d.clearPanel : ClipFactory([n] { return make<ClearPanel>(n); }), "sc");
-    place<FailureBoard>(2, 2, "gover", stageCat(n));
+    place(2, 2, d.clearPanel ? d.clearPanel : ClipFactory([this] { return make<ClearPanel>(def_); }), "sc");
+    place<FailureBoard>(2, 2, "gover", stageCat(d.number));
 
     script(1, [this] {
         stop();
@@ -51,10 +47,11 @@ StageContainer::StageContainer(StageDef def) : StageClip("StageContainer", 2), d
     });
     script(2, [this] {
         stop();
-        if (hasStflag()) stflag = 1;
+        if (def_.viewFlag) stflag = 1;
         itemMcList = {};
         setup();
-        if (Clip* m = child("meBtn")) m->on(def_.number == 8 ? Ev::TouchEnd : Ev::Click, "onClick", [this](Event&) { onClick(); }, this);
+        if (Clip* m = child("meBtn"))
+            m->on(def_.touchEndButtons ? Ev::TouchEnd : Ev::Click, "onClick", [this](Event&) { onClick(); }, this);
     });
 }
 

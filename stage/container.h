@@ -34,7 +34,6 @@ public:
 
     SceneRoot* bg() const;
     const StageDef& def() const { return def_; }
-    bool hasStflag() const { return def_.number != 0; }
     static float slotX(int i) { return 80.f + 120.f * float(i); }
     static constexpr float kSlotY = 1080.f;
 

@@ -37,6 +37,23 @@ ItemPickup& ItemPickup::onlyIf(std::function<bool()> guard, std::function<void()
 ItemPickup& ItemPickup::afterGive(std::function<void()> fn) { after_ = std::move(fn); return *this; }
 ItemPickup& ItemPickup::restOn(int frame) { restFrame_ = frame; return *this; }
 
+Drawable& ItemPickup::itemPicture(Rect r) {
+    auto sample = item_ ? item_() : nullptr;  // the item knows its picture
+    int n = sample ? sample->pictureNo() : 0;
+    return picture("assets/items/item" + std::to_string(n) + ".svg", r, 1, 1);
+}
+
+void ItemPickup::itemPicture(Rect r, float pad) { itemPicture(r, pad, pad); }
+
+void ItemPickup::itemPicture(Rect r, float padX, float padY) {
+    itemPicture(r, Rect{r.x - padX, r.y - padY, r.w + 2 * padX, r.h + 2 * padY});
+}
+
+void ItemPickup::itemPicture(Rect r, Rect tapArea) {
+    itemPicture(r);
+    hitArea(tapArea, 1, 1);
+}
+
 void ItemPickup::arm() {
     parentObject = gameUp(depth_);
     armTap([this] { onTap(); }, area_);

@@ -29,6 +29,17 @@ public:
     // Frame shown after the give in the default end step (2, or 3 when armed on frame 2).
     ItemPickup& restOn(int frame);
 
+    // --- what the player taps ---
+    // The item it gives, in `r` on frame 1 (so it is gone once taken): the same picture the item
+    // window then shows.
+    Drawable& itemPicture(Rect r);
+    // The same, with a tap area `pad` wider on every side (padX across, padY up and down), so that
+    // a small picture is easy to hit.
+    void itemPicture(Rect r, float pad);
+    void itemPicture(Rect r, float padX, float padY);
+    // The same, with a tap area of its own.
+    void itemPicture(Rect r, Rect tapArea);
+
     // The give (what the touch runs); public for stage code that gives through a giver.
     void give();
 

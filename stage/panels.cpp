@@ -98,7 +98,7 @@ PanelCountClip::PanelCountClip() : StageClip("PanelCountClip", 1) {
 FailurePanel::FailurePanel() : StageClip("FailurePanel", 30) {
     field("jflag", &jflag);
     text("title", "Oh no...", {60, 150, 600, 90}, TextStyle{64, kOutline, 0});
-    text("sub", "The cat did not like that.", {80, 740, 560, 60}, TextStyle{32, kOutline, 0}, 10, 30);
+    // the line under the picture is the board's own (failure_lines.cpp)
     place(1, 30, button("FailureRetryButton", ButtonStyle::Coral, 460.f, 110.f, std::string("assets/stage/icon_retry_light.svg"),
                         std::string("Try again")), "reBtn")
         .key(1, 360, 1400, 1, 0, 0).key(18, 360, 1400, 1, 0, 0).key(26, 360, 850, 1, 0, 1, true);
@@ -107,7 +107,7 @@ FailurePanel::FailurePanel() : StageClip("FailurePanel", 30) {
         .key(1, 360, 1400, 1, 0, 0).key(20, 360, 1400, 1, 0, 0).key(28, 360, 965, 1, 0, 0.3f, true);
     place(1, 30, button("FailureBackButton", ButtonStyle::Cream, 460.f, 100.f, std::string("assets/stage/icon_select.svg"),
                         std::string("Stage select")), "beBtn")
-        .key(1, 360, 1400, 1, 0, 0).key(22, 360, 1400, 1, 0, 0).key(30, 360, 1100, 1, 0, 1, true);
+        .key(1, 360, 1400, 1, 0, 0).key(22, 360, 1400, 1, 0, 0).key(30, 360, 1118, 1, 0, 1, true);
     place<PanelCountClip>(1, 30, "instMc");
     field("hintNote", &hintNote);
     text("hintNote", "", {100, 1017, 520, 34}, kNoteStyle, 30, 30);
@@ -180,20 +180,21 @@ void FailurePanel::onHint() {
 
 // ---- clear panel ----
 
-ClearPanel::ClearPanel(int stage) : StageClip(stage == 0 ? "TutorialClearPanel" : "Stage" + std::to_string(stage) + "ClearPanel", 2),
-                                    stage_(stage) {
+ClearPanel::ClearPanel(const StageDef& def)
+    : StageClip(def.name + "ClearPanel", 2), key_(def.clearKey), next_(def.nextLabel), hidesMenu_(def.clearHidesMenuButton),
+      touchEnd_(def.touchEndButtons), onClear_(def.onClear) {
     stopOn(1);
     cover(*this, 2, 2, 0.45f);
     picture("assets/stage/clear_card.svg", {40, 150, 640, 1010}, 2, 2);
-    text("title", stage_ == 0 ? "Well done!" : "Stage clear!", {60, 196, 600, 90}, TextStyle{56, kOutline, 0}, 2, 2);
+    text("title", def.clearTitle, {60, 196, 600, 90}, TextStyle{56, kOutline, 0}, 2, 2);
     text("sub", "The cat is full and happy.", {80, 690, 560, 60}, TextStyle{32, kOutline, 0}, 2, 2);
-    place(2, 2, [cat = stageCat(stage)] {
+    place(2, 2, [cat = stageCat(def.number)] {
         auto c = make<Clip>("ClearCat");
         c->picture(catBoxPicture(cat, "happy"), {-170, -170, 340, 340}).hit = false;
         return std::static_pointer_cast<Clip>(c);
     }, "instMc").at(360, 490);
-    std::string next = stage_ == 0 ? "Stage 1" : stage_ >= 25 ? "Home" : "Next stage";
-    place(2, 2, button("ClearNextButton", ButtonStyle::Coral, 460.f, 110.f, std::string("assets/stage/icon_next.svg"), next), "nextBtn")
+    place(2, 2, button("ClearNextButton", ButtonStyle::Coral, 460.f, 110.f, std::string("assets/stage/icon_next.svg"), def.nextText),
+          "nextBtn")
         .at(360, 820);
     place(2, 2, button("ClearRetryButton", ButtonStyle::Cream, 460.f, 100.f, std::string("assets/stage/icon_retry.svg"),
                        std::string("Play again")), "reBtn").at(360, 950);
@@ -202,42 +203,18 @@ ClearPanel::ClearPanel(int stage) : StageClip(stage == 0 ? "TutorialClearPanel" 
     script(2, [this] { arrive(); });
 }
 
-std::string ClearPanel::storedKey() const {
-    if (stage_ == 0) return "ft";
-    if (stage_ >= 1 && stage_ <= 24) return "stc" + std::to_string(stage_ + 1);
-    return "";
-}
-
-std::string ClearPanel::nextLabel() const {
-    if (stage_ == 0) return "st1";
-    if (stage_ >= 1 && stage_ <= 24) return "st" + std::to_string(stage_ + 1);
-    return "home";
-}
-
-bool ClearPanel::hidesMenuButton() const {
-    switch (stage_) {
-        case 5: case 6: case 14: case 15: case 16: case 17: case 18: case 21: case 22: case 23: case 24:
-            return false;
-        default:
-            return true;
-    }
-}
-
 void ClearPanel::arrive() {
     stop();
-    std::string key = storedKey();
-    if (!key.empty()) {
+    if (!key_.empty()) {
         auto so = store();
-        so->setBool(key, true);
+        so->setBool(key_, true);
         so->flush();
     }
     parentObject = holder<StageContainer>().get();
     sePlay();
-    if (hidesMenuButton() && parentObject)
+    if (hidesMenu_ && parentObject)
         if (Clip* m = parentObject->child("meBtn")) m->visible = false;
-    if (stage_ == 0 && parentObject)
-        if (SceneRoot* bg = parentObject->bg())
-            if (Clip* t = bg->child("txt4")) t->gotoAndStop(1);
+    if (onClear_ && parentObject) onClear_(*parentObject);
     Ev nr = buttonsOnTouchEnd() ? Ev::TouchEnd : Ev::Click;
     if (Clip* b = child("nextBtn")) b->on(nr, "next", [this](Event&) { nextBtnClick(); }, this);
     if (Clip* b = child("reBtn")) b->on(nr, "retry", [this](Event&) { reBtnClick(); }, this);
@@ -258,7 +235,7 @@ void ClearPanel::sePlay() { sound("seicouSE"); }
 void ClearPanel::nextBtnClick() {
     auto self = shared_from_this();
     auto root = holder(2);
-    if (root) root->gotoAndStop(nextLabel());
+    if (root) root->gotoAndStop(next_);
     reSet();
 }
 
@@ -284,17 +261,6 @@ void ClearPanel::boff() {
         if (Clip* b = child(n)) b->visible = false;
 }
 
-Stage9Overlay::Stage9Overlay() : StageClip("Stage9Overlay", 2) { stopsOn(1, 2); }
-
-void Stage9Overlay::reSet() {
-    auto so = store();
-    so->setBool("reb", true);
-    so->flush();
-    if (auto g = holder<StageContainer>())
-        if (auto* sc = g->childAs<ClearPanel>("sc")) sc->bon();
-    gotoAndStop(1);
-}
-
 // ---- hint panel ----
 
 namespace {
@@ -310,14 +276,14 @@ public:
 };
 } // namespace
 
-HintPanel::HintPanel(int stage, std::array<std::string, 3> texts)
-    : StageClip(stage == 0 ? "TutorialHintPanel" : "Stage" + std::to_string(stage) + "HintPanel", 2), stage_(stage) {
+HintPanel::HintPanel(const StageDef& def)
+    : StageClip(def.name + "HintPanel", 2), key_(def.hintKey), closeOnTouchEnd_(def.hintClosesOnTouchEnd) {
     field("hint", &hint);
     stopOn(1);
     cover(*this, 2, 2, 0.5f);
     picture("assets/stage/hint_card.svg", {70, 250, 580, 760}, 2, 2);
     text("title", "Hint", {120, 300, 480, 80}, TextStyle{58, kOutline, 0}, 2, 2);
-    place<HintText>(2, 2, "bun", texts).at(360, 640);
+    place<HintText>(2, 2, "bun", def.hints).at(360, 640);
     place(2, 2, button("HintCloseButton", ButtonStyle::Leaf, 300.f, 100.f, std::string("assets/stage/icon_check.svg"),
                        std::string("Got it")), "closeBtn").at(360, 910);
     script(2, [this] { open(); });
@@ -325,11 +291,10 @@ HintPanel::HintPanel(int stage, std::array<std::string, 3> texts)
 
 void HintPanel::open() {
     stop();
-    std::string key = hintKey(stage_);
     std::shared_ptr<SaveStore> so;
-    if (!key.empty()) {
+    if (!key_.empty()) {
         so = store();
-        hint = so->getInt(key);
+        hint = so->getInt(key_);
     } else {
         hint = shown_;
     }
@@ -339,17 +304,17 @@ void HintPanel::open() {
     else frame = 3;
     if (Clip* b = child("bun")) b->gotoAndStop(frame);
     if (so) {
-        so->setInt(key, hint);
+        so->setInt(key_, hint);
         so->flush();
     } else {
         shown_ = hint;
     }
-    if (Clip* c = child("closeBtn")) c->on(stage_ == 19 ? Ev::TouchEnd : Ev::Click, "close", [this](Event&) { onClose(); }, this);
+    if (Clip* c = child("closeBtn")) c->on(closeOn(), "close", [this](Event&) { onClose(); }, this);
 }
 
 void HintPanel::onClose() {
     auto self = shared_from_this();
-    if (Clip* c = child("closeBtn")) c->off(stage_ == 19 ? Ev::TouchEnd : Ev::Click, "close", this);
+    if (Clip* c = child("closeBtn")) c->off(closeOn(), "close", this);
     gotoAndStop(1);
 }
 
@@ -402,7 +367,7 @@ StageMenu::StageMenu() : StageClip("StageMenu", 2) {
     script(2, [this] { open(); });
 }
 
-// The root can leave the stage while the menu is open (stage 25's end cue): the mute of the
+// The root can leave the stage while the menu is open (a finale's end cue): the mute of the
 // opening must not outlive it.
 StageMenu::~StageMenu() {
     if (checking_ && !store()->getBool("soundd"))

@@ -1,11 +1,12 @@
 #pragma once
 // Full-screen panels of a stage: failure panel, clear panel, hint panel, in-stage menu.
-#include <array>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "services/services.h"
 #include "stage/stage_clip.h"
+#include "stage/stage_def.h"
 
 namespace bc {
 
@@ -39,52 +40,46 @@ public:
     void reSet() {}
 };
 
-// `sc`: frame 1 empty, frame 2 the panel. Stage N (1..24) stores stc<N+1>, next leads to
-// "st<N+1>"; the tutorial's (0) stores ft and leads to "st1". Per-stage settings (hides the
-// menu button, next/retry on touch end) follow the stage number.
+// `sc`: frame 1 empty, frame 2 the panel: stores the stage's clearKey, and offers next (to its
+// nextLabel), retry and home. The rest of its form comes from the StageDef too.
 class ClearPanel : public StageClip {
 public:
-    explicit ClearPanel(int stage);
+    explicit ClearPanel(const StageDef& def);
     StageContainer* parentObject = nullptr;
     void reSet();
     void nextBtnClick();
     void reBtnClick();
     void homeClick();
     void sePlay();
-    void bon();   // shows the three buttons (stage 9's overlay)
+    void bon();   // shows the three buttons
     void boff();  // hides them
-    int stage() const { return stage_; }
-    std::string storedKey() const;  // "ft", "stc2".."stc25"; empty when none
-    std::string nextLabel() const;  // "st1".."st25"; "home" after the last stage
-    bool hidesMenuButton() const;
-    bool buttonsOnTouchEnd() const { return stage_ == 8; }
+    const std::string& storedKey() const { return key_; }  // empty when none
+    const std::string& nextLabel() const { return next_; }
+    bool hidesMenuButton() const { return hidesMenu_; }
+    bool buttonsOnTouchEnd() const { return touchEnd_; }
 
 private:
     void arrive();
-    int stage_;
+    std::string key_, next_;
+    bool hidesMenu_, touchEnd_;
+    std::function<void(StageContainer&)> onClear_;
     bool armed_ = false;
 };
 
-// `reb` on stage 9's container: two frames, rests on frame 1. Nothing in the game moves it on or
-// calls it; its reSet would store `reb`, show the clear panel's buttons and go back to frame 1.
-class Stage9Overlay : public StageClip {
-public:
-    Stage9Overlay();
-    void reSet();
-};
-
 // Root child `hint`: frame 1 closed, frame 2 reveals the next of the stage's three texts
-// (counter st<N>hint, 0..2). The tutorial's (stage 0) keeps its count in memory only.
+// (counter hintKey, 0..2; a stage without one keeps its count in memory only).
 class HintPanel : public StageClip {
 public:
-    HintPanel(int stage, std::array<std::string, 3> texts);
+    explicit HintPanel(const StageDef& def);
     int hint = 0;
     void onClose();
 
 private:
     void open();
-    int stage_;
-    int shown_ = 0;  // tutorial count
+    Ev closeOn() const { return closeOnTouchEnd_ ? Ev::TouchEnd : Ev::Click; }
+    std::string key_;
+    bool closeOnTouchEnd_;
+    int shown_ = 0;  // the count without a key
 };
 
 // Root child `me`: frame 1 closed, frame 2 open. Sound toggle (soundd), close, home, restart

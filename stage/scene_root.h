@@ -4,11 +4,23 @@
 #include <string>
 #include <vector>
 
+#include "stage/cat_box.h"
 #include "stage/stage_clip.h"
 
 namespace bc {
 
 class StageContainer;
+
+// The cat's feeding area and other drop targets: an invisible box that takes no touch
+// unless `touchable` (then taps on it reach its holders' listeners).
+class DropArea : public Clip {
+public:
+    explicit DropArea(Rect r, bool touchable = false);
+};
+
+// The cat box's size in a scene, and its feeding area around the box's origin.
+constexpr float kCatScale = 1.3f;
+constexpr Rect kCatFeedArea{-170, -190, 340, 330};
 
 // Two frames: frame 1 shows for one tick, frame 2 stops and starts the try (records the
 // container, clears `itemflag` and the declared stage flags, then runs started()).
@@ -30,7 +42,7 @@ public:
     StageContainer* game() const;            // the container (holder), also before frame 2
 
     // One outcome per try. claimOutcome() is true for the first end of the try only (an end
-    // that does not reset, like the tutorial's); endTry() claims and runs Reset, false when
+    // that does not reset, as a stage's own success end may); endTry() claims and runs Reset, false when
     // the try had already ended (the caller then shows nothing).
     bool tryOver() const { return over_; }
     bool claimOutcome();
@@ -49,6 +61,13 @@ protected:
         return place<T>(1, 2, instanceName, args...);
     }
     Placement& put(const std::string& instanceName, ClipFactory f) { return place(1, 2, std::move(f), instanceName); }
+    // The cat: its box `dBox` (a Box made of `args`, drawn 1.3 times its size) and its feeding
+    // area `hMc` over the box's head and top, both at (x, y).
+    template <class Box = CatBox, class... A>
+    void putCat(float x, float y, A... args) {
+        put<Box>("dBox", args...).at(x, y).scale(kCatScale);
+        put<DropArea>("hMc", kCatFeedArea).at(x, y);
+    }
     // Runs at the end of frame 2's steps, once per try.
     virtual void started() {}
 
@@ -61,13 +80,6 @@ private:
     };
     std::vector<FlagReset> flags_;
     bool over_ = false;
-};
-
-// The cat's feeding area and other drop targets: an invisible box that takes no touch
-// unless `touchable` (then taps on it reach its holders' listeners).
-class DropArea : public Clip {
-public:
-    explicit DropArea(Rect r, bool touchable = false);
 };
 
 // `rightBtn` / `leftBtn`: pans the scene root between x = 0, -625 and -1250 and sets stflag.

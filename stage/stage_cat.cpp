@@ -8,8 +8,8 @@ namespace bc {
 namespace {
 constexpr int kCats = 24;
 
-// The board frames each stage can show: wrongFood(sf) shows sf + 1, a FailureTrigger its own
-// frame, stage 17's shower 24. Keep in step with FAIL_FRAMES in tools/art/cats.py.
+// The board frames each cat's stage can show: wrongFood(sf) shows sf + 1, a FailureTrigger (or
+// a stage's own end clip) its own frame. Keep in step with FAIL_FRAMES in tools/art/cats.py.
 const std::vector<int> kFailFrames[kCats + 1] = {
     {},
     {4, 6}, {3, 5, 6}, {7}, {6, 13, 18, 20, 22}, {5, 6, 21}, {25}, {5, 6}, {6, 16, 22},

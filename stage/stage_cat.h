@@ -1,14 +1,14 @@
 #pragma once
-// The cat a stage shows. Stage N (1..24) shows album cat N in its cat box, on its clear panel and
-// in its failure pictures, so the cat the player fed is the one the album then shows; the
-// tutorial and stage 25 keep their own cat (cat 0 here). The pictures come from
+// The cat a stage shows. Stage N shows album cat N, where there is one (1..24), in its cat box,
+// on its clear panel and in its failure pictures, so the cat the player fed is the one the album
+// then shows; a stage without one (no number, or past the last cat) keeps cat 0. The pictures come from
 // tools/art/make_cat_art.py, which reads the cats' looks from tools/art/cats.py.
 #include <string>
 #include <vector>
 
 namespace bc {
 
-// 1..24 for stages 1..24, else 0.
+// N for a stage number N of 1..24, else 0.
 int stageCat(int stage);
 
 // A cat box face ("idle", "happy", "sad", "surprised", "empty") of cat 0..24.

@@ -47,4 +47,17 @@ void StageClip::touchMode() {
     if (auto w = World::current()) w->inputMode = InputMode::TouchPoint;
 }
 
+namespace {
+template <class T>
+T fieldOr(const Clip* c, const std::string& name, T otherwise) {
+    auto v = c ? c->getField(name) : std::nullopt;
+    const T* p = v ? std::get_if<T>(&*v) : nullptr;
+    return p ? *p : otherwise;
+}
+} // namespace
+
+int intField(const Clip* c, const std::string& name, int otherwise) { return fieldOr(c, name, otherwise); }
+bool boolField(const Clip* c, const std::string& name, bool otherwise) { return fieldOr(c, name, otherwise); }
+double doubleField(const Clip* c, const std::string& name, double otherwise) { return fieldOr(c, name, otherwise); }
+
 } // namespace bc

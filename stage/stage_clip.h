@@ -41,4 +41,10 @@ public:
     static void touchMode();                   // the global input mode := touch points
 };
 
+// A named field of `c`: `otherwise` when `c` is null, has no such field or holds a value of
+// another kind (a flag is never read as a counter, nor a counter as a flag).
+int intField(const Clip* c, const std::string& name, int otherwise = 0);
+bool boolField(const Clip* c, const std::string& name, bool otherwise = false);
+double doubleField(const Clip* c, const std::string& name, double otherwise = 0);
+
 } // namespace bc

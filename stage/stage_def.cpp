@@ -5,11 +5,18 @@
 
 namespace bc {
 
-std::string stageLabel(int n) { return n == 0 ? "t1" : "st" + std::to_string(n); }
-std::string hintKey(int n) { return n >= 1 && n <= 25 ? "st" + std::to_string(n) + "hint" : ""; }
+StageDef::StageDef(int n) : number(n) {
+    std::string no = std::to_string(n), next = std::to_string(n + 1);
+    label = "st" + no;
+    name = "Stage" + no;
+    title = "Stage " + no;
+    hintKey = "st" + no + "hint";
+    clearKey = "stc" + next;
+    nextLabel = "st" + next;
+}
 
 ClipPtr makeStageContainer(const StageDef& def) { return make<StageContainer>(def); }
-ClipPtr makeHintPanel(const StageDef& def) { return make<HintPanel>(def.number, def.hints); }
+ClipPtr makeHintPanel(const StageDef& def) { return def.hintPanel ? def.hintPanel() : make<HintPanel>(def); }
 
 StageScreen makeStageScreen(const StageDef& def) {
     StageScreen s;
@@ -18,6 +25,6 @@ StageScreen makeStageScreen(const StageDef& def) {
     return s;
 }
 
-void registerStage(const StageDef& def) { Screens::registerStage(stageLabel(def.number), makeStageScreen(def)); }
+void registerStage(const StageDef& def) { Screens::registerStage(def.label, makeStageScreen(def)); }
 
 } // namespace bc

@@ -21,8 +21,7 @@ Item29::Item29() : InventoryItem("item29mc", 29) {
 }
 
 Stage13Item29Pickup::Stage13Item29Pickup() : ItemPickup("Stage13Item29Pickup", itemOf<Item29>(), 3) {
-    picture("assets/items/item29.svg", {-60, -100, 120, 120}, 1, 1);
-    hitArea({-70, -110, 140, 140}, 1, 1);
+    itemPicture({-60, -100, 120, 120}, 10);
 }
 
 Item19::Item19() : InventoryItem("item19mc", 19) {

@@ -1,5 +1,7 @@
 #include "stages/scene_kit.h"
 
+#include "album/cat_unlock.h"
+
 namespace bc {
 
 Sprite::Sprite(std::string path, Rect r, float opacity) : Clip("Sprite", 1) {
@@ -23,5 +25,7 @@ KeyState keyAt(float x, float y, float scale, float rot, float alpha) {
     k.x = x; k.y = y; k.scale = scale; k.rotation = rot; k.alpha = alpha;
     return k;
 }
+
+AlbumCatBox::AlbumCatBox(int n) : CatBox(n, [n] { return std::static_pointer_cast<Clip>(make<CatUnlockClip>(n)); }) {}
 
 } // namespace bc

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/clip.h"
+#include "stage/cat_box.h"
 
 namespace bc {
 
@@ -22,5 +23,12 @@ public:
 
 // A key state for Loop.
 KeyState keyAt(float x, float y, float scale = 1, float rot = 0, float alpha = 1);
+
+// The box of album cat `n`, whose success frame plays that cat's unlock clip: stage N's cat box,
+// put with its feeding area by `putCat<AlbumCatBox>(x, y, N)`.
+class AlbumCatBox : public CatBox {
+public:
+    explicit AlbumCatBox(int n);
+};
 
 } // namespace bc

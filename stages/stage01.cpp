@@ -7,7 +7,6 @@
 //   view 3: the tool crate (Stage1SilentProp, holding the can's giver), the shrub and the leaves
 #include "stages/stage01.h"
 
-#include "album/cat_unlock.h"
 #include "stage/blocks.h"
 #include "stages/items_common.h"
 #include "stages/scene_kit.h"
@@ -32,7 +31,7 @@ struct Item15 : InventoryItem {
 // The can inside the opened crate: depth 3 (crate, scene root, container).
 struct Stage1Item15Pickup : ItemPickup {
     Stage1Item15Pickup() : ItemPickup("Stage1Item15Pickup", itemOf<Item15>(), 3) {
-        picture("assets/items/item15.svg", {-65, -70, 130, 130}, 1, 1);
+        itemPicture({-65, -70, 130, 130});
     }
 };
 
@@ -83,8 +82,7 @@ struct Stage1TreeTap : StageClip {
         stopOn(3);
     }
     void tapped() {
-        auto k = parentObject ? parentObject->getField("kflag") : std::nullopt;
-        int kflag = k ? std::get<int>(*k) : 0;
+        int kflag = intField(parentObject, "kflag");
         if (kflag == 1) gotoAndStop(2);
         else if (kflag == 2) gotoAndStop(3);
         else if (kflag == 3) parentObject->gotoAndStop(4);
@@ -205,8 +203,7 @@ struct Stage1Scene : SceneRoot {
     Stage1Scene() : SceneRoot("Stage1Scene") {
         picture(kArt + "bg.svg", {0, 0, 1970, 1280}).hit = false;
         // view 1
-        put<CatBox>("dBox", 1, ClipFactory([] { return make<CatUnlockClip>(1); })).at(260, 730).scale(1.3f);
-        put<DropArea>("hMc", Rect{-170, -190, 340, 330}).at(260, 730);
+        putCat<AlbumCatBox>(260, 730, 1);
         put<Stage1Trap>("").at(540, 900);
         // view 2
         put<Stage1Tree>("ki").at(985, 900);
@@ -221,8 +218,7 @@ struct Stage1Scene : SceneRoot {
 } // namespace
 
 void registerStage1() {
-    StageDef d;
-    d.number = 1;
+    StageDef d(1);
     d.scene = [] { return make<Stage1Scene>(); };
     d.hints = {"The little sprout looks thirsty. Is there anything in the garden to help it?",
                "Open the tool crate in the right-hand view: the watering can is inside.",

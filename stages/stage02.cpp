@@ -8,7 +8,6 @@
 //   view 3: the drinks machine `jihan`
 #include "stages/stage02.h"
 
-#include "album/cat_unlock.h"
 #include "stage/blocks.h"
 #include "stages/items_common.h"
 #include "stages/scene_kit.h"
@@ -57,18 +56,17 @@ struct Stage2Item19Pickup : ItemPickup {
 // shows, so the giver is at depth 4 (clip, palm, scene root, container).
 struct Stage2Item22Pickup : ItemPickup {
     Stage2Item22Pickup() : ItemPickup("Stage2Item22Pickup", itemOf<Item22>(), 4) {
-        picture("assets/items/item22.svg", {-55, -95, 110, 110}, 1, 1);
+        itemPicture({-55, -95, 110, 110});
     }
 };
 struct Stage2Item18Pickup : ItemPickup {
     Stage2Item18Pickup() : ItemPickup("Stage2Item18Pickup", itemOf<Item18>(), 4) {
-        picture("assets/items/item18.svg", {-40, -100, 80, 80}, 1, 1);
-        hitArea({-60, -115, 120, 110}, 1, 1);
+        itemPicture({-40, -100, 80, 80}, 20, 15);
     }
 };
 struct Stage2Item23Pickup : ItemPickup {
     Stage2Item23Pickup() : ItemPickup("Stage2Item23Pickup", itemOf<Item23>(), 4) {
-        picture("assets/items/item23.svg", {-55, -100, 110, 110}, 1, 1);
+        itemPicture({-55, -100, 110, 110});
     }
 };
 
@@ -230,8 +228,7 @@ struct Stage2Bucket : Clip {
 void layout(Stage2Scene& s) {
     s.picture(kArt + "bg.svg", {0, 0, 1970, 1280}).hit = false;
     // view 1
-    s.put<CatBox>("dBox", 2, ClipFactory([] { return make<CatUnlockClip>(2); })).at(260, 730).scale(1.3f);
-    s.put<DropArea>("hMc", Rect{-170, -190, 340, 330}).at(260, 730);
+    s.putCat<AlbumCatBox>(260, 730, 2);
     s.put<Stage2Bucket>("").at(520, 950);
     // view 2
     s.put<Stage2Tree1>("ki1").at(880, 930);
@@ -243,8 +240,7 @@ void layout(Stage2Scene& s) {
 } // namespace
 
 void registerStage2() {
-    StageDef d;
-    d.number = 2;
+    StageDef d(2);
     d.scene = [] { return make<Stage2Scene>(layout); };
     d.hints = {"Those palms are loaded. A good whack might shake something loose.",
                "Take the stick from the sand bucket and beat each palm twice.",

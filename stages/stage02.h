@@ -13,6 +13,7 @@ public:
     using Layout = std::function<void(Stage2Scene&)>;
     explicit Stage2Scene(const Layout& layout) : SceneRoot("Stage2Scene") { layout(*this); }
     using SceneRoot::put;
+    using SceneRoot::putCat;
 };
 
 void registerStage2();

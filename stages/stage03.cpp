@@ -8,7 +8,6 @@
 //   view 3: the coin on the side table (Stage3Item24Pickup) and the pot plant (Stage3KusaProp)
 #include "stages/stage03.h"
 
-#include "album/cat_unlock.h"
 #include "stage/blocks.h"
 #include "stages/items_common.h"
 #include "stages/scene_kit.h"
@@ -32,16 +31,14 @@ struct Item24 : InventoryItem {
 // The coin on the side table: depth 2, a direct child of the scene root.
 struct Stage3Item24Pickup : ItemPickup {
     Stage3Item24Pickup() : ItemPickup("Stage3Item24Pickup", itemOf<Item24>(), 2) {
-        picture("assets/items/item24.svg", {-50, -55, 100, 100}, 1, 1);
-        hitArea({-65, -70, 130, 130}, 1, 1);
+        itemPicture({-50, -55, 100, 100}, 15);
     }
 };
 
 // The tin on the plate that the rail brought: depth 3 (rai, scene root, container), on rai's frame 4.
 struct Stage3Item20Pickup : ItemPickup {
     Stage3Item20Pickup() : ItemPickup("Stage3Item20Pickup", itemOf<Item20>(), 3) {
-        picture("assets/items/item20.svg", {-60, -100, 120, 120}, 1, 1);
-        hitArea({-75, -110, 150, 140}, 1, 1);
+        itemPicture({-60, -100, 120, 120}, 15, 10);
     }
 };
 
@@ -153,8 +150,7 @@ struct Stage3Scene : SceneRoot {
     Stage3Scene() : SceneRoot("Stage3Scene") {
         picture(kArt + "bg.svg", {0, 0, 1970, 1280}).hit = false;
         // view 1
-        put<CatBox>("dBox", 3, ClipFactory([] { return make<CatUnlockClip>(3); })).at(280, 730).scale(1.3f);
-        put<DropArea>("hMc", Rect{-170, -190, 340, 330}).at(280, 730);
+        putCat<AlbumCatBox>(280, 730, 3);
         put<Stage3KatyaProp>("").at(550, 930);
         // view 2
         put<Stage3Rail>("rai").at(985, 820);
@@ -168,8 +164,7 @@ struct Stage3Scene : SceneRoot {
 } // namespace
 
 void registerStage3() {
-    StageDef d;
-    d.number = 3;
+    StageDef d(3);
     d.scene = [] { return make<Stage3Scene>(); };
     d.hints = {"That soup is far too hot for a cat. Better not push the rail by hand.",
                "The box on the wall runs the rail properly. It needs something round and shiny.",

@@ -9,7 +9,6 @@
 //   view 3: the fruit cart with the bananas (Stage4FruitCart) and the ice block (Stage4Failure20)
 #include "stages/stage04.h"
 
-#include "album/cat_unlock.h"
 #include "stage/blocks.h"
 #include "stages/items_common.h"
 #include "stages/scene_kit.h"
@@ -51,7 +50,7 @@ struct Item78 : InventoryItem {
 // The bananas on the fruit cart: depth 3 (cart, scene root, container).
 struct Stage4Item46Pickup : ItemPickup {
     Stage4Item46Pickup() : ItemPickup("Stage4Item46Pickup", itemOf<Item46>(), 3) {
-        picture("assets/items/item46.svg", {-60, -60, 120, 120}, 1, 1);
+        itemPicture({-60, -60, 120, 120});
     }
 };
 
@@ -68,7 +67,7 @@ struct Stage4Item78Pickup : ItemPickup {
 // Taking it sets aflag right after itemflag.
 struct Stage4Item47Pickup : ItemPickup {
     Stage4Item47Pickup() : ItemPickup("Stage4Item47Pickup", itemOf<Item47>(), 4) {
-        picture("assets/items/item47.svg", {-55, -100, 110, 110}, 1, 1);
+        itemPicture({-55, -100, 110, 110});
         place<Loop>(1, 1, "", kArt + "bee.svg", Rect{-20, -18, 40, 36}, 30, keyAt(-50, -120, 1, -10),
                     keyAt(40, -140, 1, 10));
     }
@@ -191,8 +190,7 @@ Stage4Scene::Stage4Scene() : SceneRoot("Stage4Scene") {
     flag("aflag", &aflag);
     picture(kArt + "bg.svg", {0, 0, 1970, 1280}).hit = false;
     // view 1
-    put<CatBox>("dBox", 4, ClipFactory([] { return make<CatUnlockClip>(4); })).at(260, 730).scale(1.3f);
-    put<DropArea>("hMc", Rect{-170, -190, 340, 330}).at(260, 730);
+    putCat<AlbumCatBox>(260, 730, 4);
     put<Stage4Item78Pickup>("").at(530, 960);
     // view 2
     put<Stage4KusaProp>("").at(770, 960);
@@ -205,8 +203,7 @@ Stage4Scene::Stage4Scene() : SceneRoot("Stage4Scene") {
 } // namespace
 
 void registerStage4() {
-    StageDef d;
-    d.number = 4;
+    StageDef d(4);
     d.scene = [] { return make<Stage4Scene>(); };
     d.hints = {"Better not poke the gorilla. Maybe it would move for a treat?",
                "Give the gorilla a banana from the fruit cart, then look in the keeper's crate.",

@@ -8,7 +8,6 @@
 //   view 3: the tool rack with the ladder (Stage5Item69Pickup) and the pinwheel (Stage5AtakProp)
 #include "stages/stage05.h"
 
-#include "album/cat_unlock.h"
 #include "stage/blocks.h"
 #include "stages/items_common.h"
 #include "stages/scene_kit.h"
@@ -180,8 +179,7 @@ struct Stage5Scene : SceneRoot {
     Stage5Scene() : SceneRoot("Stage5Scene") {
         picture(kArt + "bg.svg", {0, 0, 1970, 1280}).hit = false;
         // view 1
-        put<CatBox>("dBox", 5, ClipFactory([] { return make<CatUnlockClip>(5); })).at(250, 730).scale(1.3f);
-        put<DropArea>("hMc", Rect{-170, -190, 340, 330}).at(250, 730);
+        putCat<AlbumCatBox>(250, 730, 5);
         put<Stage5ThreeTapProp>("").at(525, 930);
         // view 2
         put<Stage5ImoProp>("tkMc").at(985, 940);
@@ -194,8 +192,8 @@ struct Stage5Scene : SceneRoot {
 } // namespace
 
 void registerStage5() {
-    StageDef d;
-    d.number = 5;
+    StageDef d(5);
+    d.clearHidesMenuButton = false;
     d.scene = [] { return make<Stage5Scene>(); };
     d.hints = {"Something is hanging high up in the lemon tree. Better not shake it.",
                "The cat is a good climber, if only it had a way up the tree.",

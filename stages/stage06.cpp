@@ -7,7 +7,6 @@
 //   view 3: the neighbour's kennel
 #include "stages/stage06.h"
 
-#include "album/cat_unlock.h"
 #include "stage/blocks.h"
 #include "stages/scene_kit.h"
 
@@ -35,12 +34,12 @@ struct Item72 : InventoryItem {
 // On the shop's shelf: depth 4 (shelf, fMc, scene root, container).
 struct Stage6Pickup71 : ItemPickup {
     Stage6Pickup71() : ItemPickup("Stage6Pickup71", itemOf<Item71>(), 4) {
-        picture("assets/items/item71.svg", {-50, -100, 100, 100}, 1, 1);
+        itemPicture({-50, -100, 100, 100});
     }
 };
 struct Stage6Pickup72 : ItemPickup {
     Stage6Pickup72() : ItemPickup("Stage6Pickup72", itemOf<Item72>(), 4) {
-        picture("assets/items/item72.svg", {-50, -100, 100, 100}, 1, 1);
+        itemPicture({-50, -100, 100, 100});
     }
 };
 
@@ -113,8 +112,7 @@ struct Stage6Scene : SceneRoot {
     Stage6Scene() : SceneRoot("Stage6Scene") {
         picture(kArt + "bg.svg", {0, 0, 1970, 1280}).hit = false;
         // view 1
-        put<CatBox>("dBox", 6, ClipFactory([] { return make<CatUnlockClip>(6); })).at(280, 730).scale(1.3f);
-        put<DropArea>("hMc", Rect{-170, -190, 340, 330}).at(280, 730);
+        putCat<AlbumCatBox>(280, 730, 6);
         // view 2: the window, the shutter in front, the sign over the rolled-up shutter
         put<Stage6Shop>("fMc").at(1000, 760);
         put<Stage6HoldRaiser>("").at(1000, 650);
@@ -125,8 +123,9 @@ struct Stage6Scene : SceneRoot {
 } // namespace
 
 void registerStage6() {
-    StageDef d;
-    d.number = 6;
+    StageDef d(6);
+    d.clearHidesMenuButton = false;
+    d.extras = {{"me", [] { return make<Clip>("StageMenuSlot"); }}};  // an empty `me` of its own
     d.scene = [] { return make<Stage6Scene>(); };
     d.hints = {"The pet shop is still shut. Is there a way to open it?",
                "Keep your finger on the red button: the shutter rolls up bit by bit.",

@@ -9,7 +9,6 @@
 //   view 3: the workbench (Stage7Bench, with Stage7Item70Pickup)
 #include "stages/stage07.h"
 
-#include "album/cat_unlock.h"
 #include "stage/blocks.h"
 #include "stages/items_common.h"
 #include "stages/scene_kit.h"
@@ -29,8 +28,7 @@ struct Item70 : InventoryItem {
         target("hakoMc.hMc")
             .then(rule::btnOff())
             .then(rule::call([](ItemContext& c) {
-                auto aflag = c.bg ? c.bg->getField("aflag") : std::nullopt;
-                bool released = aflag && std::get<bool>(*aflag);
+                bool released = boolField(c.bg, "aflag");
                 if (Clip* box = c.find("hakoMc")) box->gotoAndStop(released ? 3 : 2);
             }))
             .usedUp();
@@ -47,15 +45,14 @@ struct Item36 : InventoryItem {
 // The crank on the workbench: depth 3 (bench, scene root, container).
 struct Stage7Item70Pickup : ItemPickup {
     Stage7Item70Pickup() : ItemPickup("Stage7Item70Pickup", itemOf<Item70>(), 3) {
-        picture("assets/items/item70.svg", {-60, -60, 120, 120}, 1, 1);
+        itemPicture({-60, -60, 120, 120});
     }
 };
 
 // The treats in the opened chest: depth 4 (box animation, chest, scene root, container).
 struct Stage7Item36Pickup : ItemPickup {
     Stage7Item36Pickup() : ItemPickup("Stage7Item36Pickup", itemOf<Item36>(), 4) {
-        picture("assets/items/item36.svg", {-60, -60, 120, 120}, 1, 1);
-        hitArea({-75, -75, 150, 150}, 1, 1);
+        itemPicture({-60, -60, 120, 120}, 15);
     }
 };
 
@@ -184,8 +181,7 @@ struct Stage7Scene : SceneRoot {
         flag("aflag", &aflag);
         picture(kArt + "bg.svg", {0, 0, 1970, 1280}).hit = false;
         // view 1
-        put<CatBox>("dBox", 7, ClipFactory([] { return make<CatUnlockClip>(7); })).at(250, 730).scale(1.3f);
-        put<DropArea>("hMc", Rect{-170, -190, 340, 330}).at(250, 730);
+        putCat<AlbumCatBox>(250, 730, 7);
         // view 2
         put<Stage7GearPanel>("anaMc").at(930, 470).scale(0.85f);
         put<Stage7Chest>("hakoMc").at(1060, 965);
@@ -197,8 +193,7 @@ struct Stage7Scene : SceneRoot {
 } // namespace
 
 void registerStage7() {
-    StageDef d;
-    d.number = 7;
+    StageDef d(7);
     d.scene = [] { return make<Stage7Scene>(); };
     d.hints = {"The toy chest is locked tight by its spring catch. Careful how you open it.",
                "The gears on the wall work the chest's catch. Something could wind them.",

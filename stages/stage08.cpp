@@ -10,7 +10,6 @@
 //           its top shelf, the jar with the beetle below)
 #include "stages/stage08.h"
 
-#include "album/cat_unlock.h"
 #include "stage/blocks.h"
 #include "stages/scene_kit.h"
 
@@ -70,14 +69,14 @@ struct Stage8Item1Pickup : ItemPickup {
 // The green net inside the basket: depth 3.
 struct Stage8Item4Pickup : ItemPickup {
     Stage8Item4Pickup() : ItemPickup("Stage8Item4Pickup", itemOf<Item4>(), 3) {
-        picture("assets/items/item4.svg", {-55, -55, 110, 110}, 1, 1);
+        itemPicture({-55, -55, 110, 110});
     }
 };
 
 // The butterfly net on the cupboard's top shelf: depth 3.
 struct Stage8Item5Pickup : ItemPickup {
     Stage8Item5Pickup() : ItemPickup("Stage8Item5Pickup", itemOf<Item5>(), 3) {
-        picture("assets/items/item5.svg", {-50, -50, 100, 100}, 1, 1);
+        itemPicture({-50, -50, 100, 100});
     }
 };
 
@@ -92,7 +91,7 @@ struct Stage8Item8Pickup : ItemPickup {
 // The cucumber on the stool: depth 2.
 struct Stage8Item79Pickup : ItemPickup {
     Stage8Item79Pickup() : ItemPickup("Stage8Item79Pickup", itemOf<Item79>(), 2) {
-        picture("assets/items/item79.svg", {-55, -55, 110, 110}, 1, 1);
+        itemPicture({-55, -55, 110, 110});
     }
 };
 
@@ -201,8 +200,7 @@ struct Stage8Scene : SceneRoot {
     Stage8Scene() : SceneRoot("Stage8Scene") {
         picture(kArt + "bg.svg", {0, 0, 1970, 1280}).hit = false;
         // view 1
-        put<CatBox>("dBox", 8, ClipFactory([] { return make<CatUnlockClip>(8); })).at(240, 760).scale(1.3f);
-        put<DropArea>("hMc", Rect{-170, -190, 340, 330}).at(240, 760);
+        putCat<AlbumCatBox>(240, 760, 8);
         put<Stage8Toadstool>("kino").at(520, 960);
         put<Stage8Item79Pickup>("").at(500, 590);
         // view 2
@@ -218,8 +216,8 @@ struct Stage8Scene : SceneRoot {
 } // namespace
 
 void registerStage8() {
-    StageDef d;
-    d.number = 8;
+    StageDef d(8);
+    d.touchEndButtons = true;  // the menu button, and the clear panel's next and retry
     d.scene = [] { return make<Stage8Scene>(); };
     d.hints = {"A net is no snack for a cat. But the pond looks full of fish...",
                "Any net will do: set it in the pond, then tap the pond to pull it in.",

@@ -9,11 +9,11 @@
 //   view 3: the lemon on its crate (Stage9Item11Pickup) and the cash box `kin`
 #include "stages/stage09.h"
 
-#include "album/cat_unlock.h"
 #include "stage/blocks.h"
 #include "stage/panels.h"
 #include "stages/items_common.h"
 #include "stages/scene_kit.h"
+#include "shell/save_store.h"
 #include "stages/stage05.h"
 
 namespace bc {
@@ -71,16 +71,14 @@ struct Stage9Scene : SceneRoot {
 // The lemon on its crate: depth 2, a direct child of the scene root.
 struct Stage9Item11Pickup : ItemPickup {
     Stage9Item11Pickup() : ItemPickup("Stage9Item11Pickup", itemOf<Item11>(), 2) {
-        picture("assets/items/item11.svg", {-55, -60, 110, 110}, 1, 1);
-        hitArea({-70, -75, 140, 140}, 1, 1);
+        itemPicture({-55, -60, 110, 110}, 15);
     }
 };
 
 // The key in the press's drawer: depth 3, on kumo's frame 3.
 struct Stage9Item10Pickup : ItemPickup {
     Stage9Item10Pickup() : ItemPickup("Stage9Item10Pickup", itemOf<Item10>(), 3) {
-        picture("assets/items/item10.svg", {-50, -55, 100, 100}, 1, 1);
-        hitArea({-65, -70, 130, 130}, 1, 1);
+        itemPicture({-50, -55, 100, 100}, 15);
     }
 };
 
@@ -191,8 +189,7 @@ Stage9Scene::Stage9Scene() : SceneRoot("Stage9Scene") {
     field("itemB", &itemB);
     picture(kArt + "bg.svg", {0, 0, 1970, 1280}).hit = false;
     // view 1
-    put<CatBox>("dBox", 9, ClipFactory([] { return make<CatUnlockClip>(9); })).at(250, 730).scale(1.3f);
-    put<DropArea>("hMc", Rect{-170, -190, 340, 330}).at(250, 730);
+    putCat<AlbumCatBox>(250, 730, 9);
     put<Stage9Stall>("").at(520, 960);
     // view 2
     put<Stage9Press>("kumo").at(890, 930);
@@ -204,9 +201,19 @@ Stage9Scene::Stage9Scene() : SceneRoot("Stage9Scene") {
 
 } // namespace
 
+Stage9Overlay::Stage9Overlay() : StageClip("Stage9Overlay", 2) { stopsOn(1, 2); }
+
+void Stage9Overlay::reSet() {
+    auto so = SaveStore::open(kAppId);
+    so->setBool("reb", true);
+    so->flush();
+    if (auto g = holder<StageContainer>())
+        if (auto* sc = g->childAs<ClearPanel>("sc")) sc->bon();
+    gotoAndStop(1);
+}
+
 void registerStage9() {
-    StageDef d;
-    d.number = 9;
+    StageDef d(9);
     d.scene = [] { return make<Stage9Scene>(); };
     d.extras = {{"reb", [] { return std::static_pointer_cast<Clip>(make<Stage9Overlay>()); }}};
     d.hints = {"Half a fish cake is no dinner. Where could the other half be?",

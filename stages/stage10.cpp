@@ -8,7 +8,6 @@
 //   view 3: the hot-drinks machine `jihan`
 #include "stages/stage10.h"
 
-#include "album/cat_unlock.h"
 #include "stage/blocks.h"
 #include "stages/items_common.h"
 #include "stages/scene_kit.h"
@@ -156,8 +155,7 @@ struct Stage10VendingMachine : StageClip {
 void layout(Stage2Scene& s) {
     s.picture(kArt + "bg.svg", {0, 0, 1970, 1280}).hit = false;
     // view 1
-    s.put<CatBox>("dBox", 10, ClipFactory([] { return make<CatUnlockClip>(10); })).at(260, 730).scale(1.3f);
-    s.put<DropArea>("hMc", Rect{-170, -190, 340, 330}).at(260, 730);
+    s.putCat<AlbumCatBox>(260, 730, 10);
     s.put<Stage10Item19Pickup>("").at(465, 780);
     // view 2
     s.put<Stage10Tree1>("ki1").at(860, 940);
@@ -169,8 +167,7 @@ void layout(Stage2Scene& s) {
 } // namespace
 
 void registerStage10() {
-    StageDef d;
-    d.number = 10;
+    StageDef d(10);
     d.scene = [] { return make<Stage2Scene>(layout); };
     d.hints = {"Something is frozen up in one of the pines. How could you shake it loose?",
                "The snowman will lend you his stick. Knock the snow off the pines with it.",

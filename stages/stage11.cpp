@@ -8,7 +8,6 @@
 //   view 3: the rowing boat (Stage11Boat) with the bucket of sea water (Stage11Item25Pickup)
 #include "stages/stage11.h"
 
-#include "album/cat_unlock.h"
 #include "stage/blocks.h"
 #include "stages/scene_kit.h"
 
@@ -50,28 +49,28 @@ struct Item28 : InventoryItem {
 // The bait tin on the crates: depth 2.
 struct Stage11Item26Pickup : ItemPickup {
     Stage11Item26Pickup() : ItemPickup("Stage11Item26Pickup", itemOf<Item26>(), 2) {
-        picture("assets/items/item26.svg", {-55, -55, 110, 110}, 1, 1);
+        itemPicture({-55, -55, 110, 110});
     }
 };
 
 // The bucket in the boat: depth 3.
 struct Stage11Item25Pickup : ItemPickup {
     Stage11Item25Pickup() : ItemPickup("Stage11Item25Pickup", itemOf<Item25>(), 3) {
-        picture("assets/items/item25.svg", {-60, -60, 120, 120}, 1, 1);
+        itemPicture({-60, -60, 120, 120});
     }
 };
 
 // The fish on the planks after the splash: depth 4 (splash, barrel, scene root, container).
 struct Stage11Item27Pickup : ItemPickup {
     Stage11Item27Pickup() : ItemPickup("Stage11Item27Pickup", itemOf<Item27>(), 4) {
-        picture("assets/items/item27.svg", {-60, -60, 120, 120}, 1, 1);
+        itemPicture({-60, -60, 120, 120});
     }
 };
 
 // The pepper shaker knocked down by the splash: depth 4.
 struct Stage11Item28Pickup : ItemPickup {
     Stage11Item28Pickup() : ItemPickup("Stage11Item28Pickup", itemOf<Item28>(), 4) {
-        picture("assets/items/item28.svg", {-55, -55, 110, 110}, 1, 1);
+        itemPicture({-55, -55, 110, 110});
     }
 };
 
@@ -142,8 +141,7 @@ struct Stage11Scene : SceneRoot {
         flag("aflag", &aflag);
         picture(kArt + "bg.svg", {0, 0, 1970, 1280}).hit = false;
         // view 1
-        put<CatBox>("dBox", 11, ClipFactory([] { return make<CatUnlockClip>(11); })).at(240, 760).scale(1.3f);
-        put<DropArea>("hMc", Rect{-170, -190, 340, 330}).at(240, 760);
+        putCat<AlbumCatBox>(240, 760, 11);
         put<Stage11Item26Pickup>("").at(520, 630);
         put<Loop>("", kArt + "gull.svg", Rect{-50, -30, 100, 60}, 60, keyAt(380, 200, 1, -6), keyAt(460, 170, 1, 6));
         // view 2
@@ -159,8 +157,7 @@ struct Stage11Scene : SceneRoot {
 } // namespace
 
 void registerStage11() {
-    StageDef d;
-    d.number = 11;
+    StageDef d(11);
     d.scene = [] { return make<Stage11Scene>(); };
     d.hints = {"Something lives in the sea, but the barrel is bone dry.",
                "Fill the barrel with sea water first, then add the bait. Then give it a knock.",

@@ -8,7 +8,6 @@
 //   view 3: the muddy tablet (Stage12Tablet, its stain `yogore`), the chest `takara`, the woodpile
 #include "stages/stage12.h"
 
-#include "album/cat_unlock.h"
 #include "stage/blocks.h"
 #include "stages/items_common.h"
 #include "stages/scene_kit.h"
@@ -54,21 +53,21 @@ struct Item34 : InventoryItem {
 // The garland hanging on the flower bush: depth 3.
 struct Stage12Item33Pickup : ItemPickup {
     Stage12Item33Pickup() : ItemPickup("Stage12Item33Pickup", itemOf<Item33>(), 3) {
-        picture("assets/items/item33.svg", {-55, -55, 110, 110}, 1, 1);
+        itemPicture({-55, -55, 110, 110});
     }
 };
 
 // The stick on top of the woodpile: depth 3.
 struct Stage12Item34Pickup : ItemPickup {
     Stage12Item34Pickup() : ItemPickup("Stage12Item34Pickup", itemOf<Item34>(), 3) {
-        picture("assets/items/item34.svg", {-55, -55, 110, 110}, 1, 1);
+        itemPicture({-55, -55, 110, 110});
     }
 };
 
 // The tin of cat food in the opened chest: depth 3.
 struct Stage12Item20Pickup : ItemPickup {
     Stage12Item20Pickup() : ItemPickup("Stage12Item20Pickup", itemOf<Item20>(), 3) {
-        picture("assets/items/item20.svg", {-55, -75, 110, 110}, 1, 1);
+        itemPicture({-55, -75, 110, 110});
     }
 };
 
@@ -183,10 +182,8 @@ struct Stage12Tablet : StageClip {
         });
         script(3, [this] {
             if (!parentObject) return;
-            for (const char* f : {"m1flag", "m2flag", "m3flag"}) {
-                auto v = parentObject->getField(f);
-                if (!v || !std::get<bool>(*v)) return;
-            }
+            for (const char* f : {"m1flag", "m2flag", "m3flag"})
+                if (!boolField(parentObject, f)) return;
             if (Clip* t = parentObject->child("takara")) t->gotoAndStop(2);
         });
     }
@@ -246,8 +243,7 @@ struct Stage12Scene : SceneRoot {
         flag("m3flag", &m3flag);
         picture(kArt + "bg.svg", {0, 0, 1970, 1280}).hit = false;
         // view 1
-        put<CatBox>("dBox", 12, ClipFactory([] { return make<CatUnlockClip>(12); })).at(240, 760).scale(1.3f);
-        put<DropArea>("hMc", Rect{-170, -190, 340, 330}).at(240, 760);
+        putCat<AlbumCatBox>(240, 760, 12);
         put<Stage12Campfire>("").at(530, 930);
         put<DropArea>("khMc", Rect{-75, -110, 150, 150}).at(530, 930);
         put<Stage12Bush>("").at(510, 640);
@@ -265,8 +261,7 @@ struct Stage12Scene : SceneRoot {
 } // namespace
 
 void registerStage12() {
-    StageDef d;
-    d.number = 12;
+    StageDef d(12);
     d.scene = [] { return make<Stage12Scene>(); };
     d.hints = {"The old tablet is caked in mud. What did it show? Best not wipe it too soon.",
                "The tablet wants every stone head dressed up before it is cleaned. Keep fire away from them!",

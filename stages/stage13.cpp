@@ -9,7 +9,6 @@
 //   view 3: the mailbox (Stage13Mailbox), the monkey `saruMc` and the picnic basket (Stage13Basket)
 #include "stages/stage13.h"
 
-#include "album/cat_unlock.h"
 #include "stage/blocks.h"
 #include "stages/items_common.h"
 #include "stages/scene_kit.h"
@@ -44,16 +43,14 @@ struct Item39 : InventoryItem {
 // The slingshot in the opened picnic basket: depth 3.
 struct Stage13Item37Pickup : ItemPickup {
     Stage13Item37Pickup() : ItemPickup("Stage13Item37Pickup", itemOf<Item37>(), 3) {
-        picture("assets/items/item37.svg", {-55, -95, 110, 110}, 1, 1);
-        hitArea({-65, -105, 130, 130}, 1, 1);
+        itemPicture({-55, -95, 110, 110}, 10);
     }
 };
 
 // The bundle of flyers on the ground below the mailbox: depth 4 (fall animation, mailbox, scene).
 struct Stage13Item38Pickup : ItemPickup {
     Stage13Item38Pickup() : ItemPickup("Stage13Item38Pickup", itemOf<Item38>(), 4) {
-        picture("assets/items/item38.svg", {-55, -95, 110, 110}, 1, 1);
-        hitArea({-70, -110, 140, 130}, 1, 1);
+        itemPicture({-55, -95, 110, 110}, Rect{-70, -110, 140, 130});
     }
 };
 
@@ -87,8 +84,8 @@ struct Stage13CatBoxPickup : TimedPickup {
     }
 };
 
-struct Stage13CatBox : CatBox {
-    Stage13CatBox() : CatBox(13, ClipFactory([] { return make<CatUnlockClip>(13); })) {
+struct Stage13CatBox : AlbumCatBox {
+    Stage13CatBox() : AlbumCatBox(13) {
         placeOn(6, [] { return make<Stage13CatBoxPickup>(); });
     }
 };
@@ -159,9 +156,7 @@ struct Stage13Mailbox : StageClip {
     }
     void arm() {
         armTap([this] {
-            auto k = parentObject ? parentObject->getField("kiflag") : std::nullopt;
-            auto a = parentObject ? parentObject->getField("aflag") : std::nullopt;
-            if (k && a && std::get<bool>(*k) && !std::get<bool>(*a)) gotoAndStop(3);
+            if (boolField(parentObject, "kiflag") && !boolField(parentObject, "aflag")) gotoAndStop(3);
             else arm();
         });
     }
@@ -219,8 +214,7 @@ struct Stage13Scene : SceneRoot {
         flag("aflag", &aflag);
         picture(kArt + "bg.svg", {0, 0, 1970, 1280}).hit = false;
         // view 1
-        put<Stage13CatBox>("dBox").at(240, 730).scale(1.3f);
-        put<DropArea>("hMc", Rect{-170, -190, 340, 330}).at(240, 730);
+        putCat<Stage13CatBox>(240, 730);
         put<Stage13SandTruck>("").at(520, 960);
         // view 2
         put<Stage13Tree>("ki1").at(1060, 900);
@@ -235,8 +229,7 @@ struct Stage13Scene : SceneRoot {
 } // namespace
 
 void registerStage13() {
-    StageDef d;
-    d.number = 13;
+    StageDef d(13);
     d.scene = [] { return make<Stage13Scene>(); };
     d.hints = {"The park's postman pigeon has nowhere to live. Could the tree take a little house?",
                "Hang the birdhouse on the tree, then tap the mailbox. Keep the slingshot from the monkey!",

@@ -9,7 +9,6 @@
 //   view 3: the porch with the bucket (Stage14Porch), the stove with the soup (Stage14SoupStove)
 #include "stages/stage14.h"
 
-#include "album/cat_unlock.h"
 #include "stage/blocks.h"
 #include "stages/scene_kit.h"
 
@@ -39,7 +38,7 @@ struct Item67 : InventoryItem {
 // keeps its frame after the give, no longer listening, and moves tanMc on to frame 3.
 struct Stage14Item52Pickup : ItemPickup {
     Stage14Item52Pickup() : ItemPickup("Stage14Item52Pickup", itemOf<Item52>(), 4) {
-        picture("assets/items/item52.svg", {-55, -60, 110, 110}, 1, 1);
+        itemPicture({-55, -60, 110, 110});
         afterGive([this] {
             Clip* p = parent();
             if (Clip* holder = p ? p->parent() : nullptr) holder->gotoAndStop(3);
@@ -51,7 +50,7 @@ struct Stage14Item52Pickup : ItemPickup {
 struct Stage14Item67Pickup : ItemPickup {
     Stage14Item67Pickup() : ItemPickup("Stage14Item67Pickup", itemOf<Item67>(), 3) {
         tapOn("hMc");
-        picture("assets/items/item67.svg", {-60, -65, 120, 120}, 1, 1).hit = false;
+        itemPicture({-60, -65, 120, 120}).hit = false;
         place<Loop>(1, 1, "", kArt + "steam.svg", Rect{-30, -50, 60, 50}, 40, keyAt(0, -60, 1, 0, 0.9f),
                     keyAt(0, -75, 1.1f, 0, 0.3f));
         place<DropArea>(1, 1, "hMc", Rect{-65, -75, 130, 130}, true);
@@ -259,8 +258,7 @@ struct Stage14Scene : SceneRoot {
         picture(kArt + "bg.svg", {0, 0, 1970, 1280}).hit = false;
         // view 1
         put<Stage14Lights>("raiMc").at(330, 300);
-        put<CatBox>("dBox", 14, ClipFactory([] { return make<CatUnlockClip>(14); })).at(240, 760).scale(1.3f);
-        put<DropArea>("hMc", Rect{-170, -190, 340, 330}).at(240, 760);
+        putCat<AlbumCatBox>(240, 760, 14);
         put<Stage14Snowman>("").at(525, 930);
         // view 2
         put<Stage14IceBlock>("tanMc").at(985, 920);
@@ -275,8 +273,8 @@ struct Stage14Scene : SceneRoot {
 } // namespace
 
 void registerStage14() {
-    StageDef d;
-    d.number = 14;
+    StageDef d(14);
+    d.clearHidesMenuButton = false;
     d.scene = [] { return make<Stage14Scene>(); };
     d.hints = {"There is a fish for the cat, but it is frozen solid. Leave the soup pot alone!",
                "Something warm would melt the ice. Look on the porch.",

@@ -8,7 +8,6 @@
 //   view 3: the shrine hall and its lanterns, three sparrows
 #include "stages/stage15.h"
 
-#include "album/cat_unlock.h"
 #include "stage/blocks.h"
 #include "stage/container.h"
 #include "stages/scene_kit.h"
@@ -40,8 +39,7 @@ struct Item58 : InventoryItem {
 struct Stage15Item58Pickup : ItemPickup {
     Stage15Item58Pickup() : ItemPickup("Stage15Item58Pickup", itemOf<Item58>(), 3) {
         picture(kArt + "string.svg", {-10, -140, 20, 80}, 1, 1).hit = false;
-        picture("assets/items/item58.svg", {-60, -80, 120, 120}, 1, 1);
-        hitArea({-70, -90, 140, 140}, 1, 1);
+        itemPicture({-60, -80, 120, 120}, 10);
     }
 };
 
@@ -129,8 +127,7 @@ struct Stage15Scene : SceneRoot {
     Stage15Scene() : SceneRoot("Stage15Scene") {
         flag("tflag", &tflag);
         picture(kArt + "bg.svg", {0, 0, 1970, 1280}).hit = false;
-        put<CatBox>("dBox", 15, ClipFactory([] { return make<CatUnlockClip>(15); })).at(260, 730).scale(1.3f);
-        put<DropArea>("hMc", Rect{-170, -190, 340, 330}).at(260, 730);
+        putCat<AlbumCatBox>(260, 730, 15);
         put<Stage15Tree>("ki3Mc").at(kTreeX, kTreeY);
         for (int i = 0; i < 10; ++i)
             put<Stage15Bird>("tri" + std::to_string(i + 1) + "Mc", i, kPerches[i].dir)
@@ -159,8 +156,8 @@ void Stage15Bird::flown() {
 } // namespace
 
 void registerStage15() {
-    StageDef d;
-    d.number = 15;
+    StageDef d(15);
+    d.clearHidesMenuButton = false;
     d.scene = [] { return make<Stage15Scene>(); };
     d.hints = {"So many sparrows in the shrine yard! Perhaps they are waiting for something.",
                "Shoo every sparrow away with a tap: look in all three views, there are ten of them.",

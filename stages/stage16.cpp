@@ -8,7 +8,6 @@
 //   view 3: the leaf pile `anaMc` and the shovel (Stage16Item54Pickup)
 #include "stages/stage16.h"
 
-#include "album/cat_unlock.h"
 #include "stage/blocks.h"
 #include "stages/scene_kit.h"
 
@@ -61,8 +60,7 @@ struct Item53 : InventoryItem {
 // The candle in the opened backpack: depth 3.
 struct Stage16Item34bPickup : ItemPickup {
     Stage16Item34bPickup() : ItemPickup("Stage16Item34bPickup", itemOf<Item34b>(), 3) {
-        picture("assets/items/item34.svg", {-50, -90, 100, 100}, 1, 1);
-        hitArea({-65, -105, 130, 130}, 1, 1);
+        itemPicture({-50, -90, 100, 100}, 15);
     }
 };
 
@@ -76,8 +74,7 @@ struct Stage16Item54Pickup : ItemPickup {
 // The pepper in the dug-up tin: depth 4 (dig animation, anaMc, scene).
 struct Stage16Item28bPickup : ItemPickup {
     Stage16Item28bPickup() : ItemPickup("Stage16Item28bPickup", itemOf<Item28b>(), 4) {
-        picture("assets/items/item28.svg", {-50, -90, 100, 100}, 1, 1);
-        hitArea({-65, -105, 130, 130}, 1, 1);
+        itemPicture({-50, -90, 100, 100}, 15);
     }
 };
 
@@ -181,8 +178,7 @@ struct Stage16Scene : SceneRoot {
         flag("bflag", &bflag);
         picture(kArt + "bg.svg", {0, 0, 1970, 1280}).hit = false;
         // view 1
-        put<CatBox>("dBox", 16, ClipFactory([] { return make<CatUnlockClip>(16); })).at(240, 730).scale(1.3f);
-        put<DropArea>("hMc", Rect{-170, -190, 340, 330}).at(240, 730);
+        putCat<AlbumCatBox>(240, 730, 16);
         put<Stage16Lantern>("khMc").at(520, 330);
         // view 2
         put<Stage16Stove>("konroMc").at(1000, 900);
@@ -196,8 +192,8 @@ struct Stage16Scene : SceneRoot {
 } // namespace
 
 void registerStage16() {
-    StageDef d;
-    d.number = 16;
+    StageDef d(16);
+    d.clearHidesMenuButton = false;
     d.scene = [] { return make<Stage16Scene>(); };
     d.hints = {"The fish in the pan needs a fire, and a pinch of something tasty. Look round the camp!",
                "Light the candle at the lantern to light the stove. Something is buried under the leaves.",

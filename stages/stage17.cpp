@@ -9,7 +9,6 @@
 //   view 3: the witch `majyoMc` on her porch bench and the bush (Stage17KusaProp)
 #include "stages/stage17.h"
 
-#include "album/cat_unlock.h"
 #include "stage/blocks.h"
 #include "stages/scene_kit.h"
 
@@ -46,23 +45,21 @@ struct Item56 : InventoryItem {
 // The seed pouch in the flower crate: depth 3 (crate, scene root, container).
 struct Stage17Item55Pickup : ItemPickup {
     Stage17Item55Pickup() : ItemPickup("Stage17Item55Pickup", itemOf<Item55>(), 3) {
-        picture("assets/items/item55.svg", {-60, -60, 120, 120}, 1, 1);
+        itemPicture({-60, -60, 120, 120});
     }
 };
 
 // The rain bottle in the witch's hand: depth 4 (offer clip, majyoMc, scene root, container).
 struct Stage17Item57Pickup : ItemPickup {
     Stage17Item57Pickup() : ItemPickup("Stage17Item57Pickup", itemOf<Item57>(), 4) {
-        picture("assets/items/item57.svg", {-55, -55, 110, 110}, 1, 1);
-        hitArea({-65, -65, 130, 130}, 1, 1);
+        itemPicture({-55, -55, 110, 110}, 10);
     }
 };
 
 // The fish hanging from the grown plant: depth 4 (grow clip, jimenMc, scene root, container).
 struct Stage17Item56Pickup : ItemPickup {
     Stage17Item56Pickup() : ItemPickup("Stage17Item56Pickup", itemOf<Item56>(), 4) {
-        picture("assets/items/item56.svg", {-60, -60, 120, 120}, 1, 1);
-        hitArea({-70, -70, 140, 140}, 1, 1);
+        itemPicture({-60, -60, 120, 120}, 10);
     }
 };
 
@@ -227,8 +224,8 @@ struct Stage17CatBoxFailureClip : StageClip {
     }
 };
 
-struct Stage17CatBox : CatBox {
-    Stage17CatBox() : CatBox(17, ClipFactory([] { return make<CatUnlockClip>(17); })) {
+struct Stage17CatBox : AlbumCatBox {
+    Stage17CatBox() : AlbumCatBox(17) {
         placeOn(8, [] { return make<Stage17CatBoxFailureClip>(); });
     }
 };
@@ -241,8 +238,7 @@ struct Stage17Scene : SceneRoot {
         flag("aflag", &aflag);
         picture(kArt + "bg.svg", {0, 0, 1970, 1280}).hit = false;
         // view 1
-        put<Stage17CatBox>("dBox").at(260, 730).scale(1.3f);
-        put<DropArea>("hMc", Rect{-170, -190, 340, 330}).at(260, 730);
+        putCat<Stage17CatBox>(260, 730);
         put<Stage17Crate>("").at(520, 940);
         // view 2
         put<Stage17Ground>("jimenMc").at(985, 880);
@@ -255,8 +251,8 @@ struct Stage17Scene : SceneRoot {
 } // namespace
 
 void registerStage17() {
-    StageDef d;
-    d.number = 17;
+    StageDef d(17);
+    d.clearHidesMenuButton = false;
     d.scene = [] { return make<Stage17Scene>(); };
     d.hints = {"The soft soil in the middle of the garden is waiting for something to grow.",
                "Sow the seeds first. The witch has something for the soil too, if you can wake her.",

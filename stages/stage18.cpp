@@ -9,7 +9,6 @@
 //   view 3: the puppet theatre (Stage18Theatre, holding the sequence clip) and a lantern
 #include "stages/stage18.h"
 
-#include "album/cat_unlock.h"
 #include "stage/blocks.h"
 #include "stages/scene_kit.h"
 
@@ -30,8 +29,7 @@ struct Item59 : InventoryItem {
 // The cake by the tiger's paws: depth 4 (sequence clip, theatre, scene root, container).
 struct Stage18Item59Pickup : ItemPickup {
     Stage18Item59Pickup() : ItemPickup("Stage18Item59Pickup", itemOf<Item59>(), 4) {
-        picture("assets/items/item59.svg", {-60, -60, 120, 120}, 1, 1);
-        hitArea({-70, -70, 140, 140}, 1, 1);
+        itemPicture({-60, -60, 120, 120}, 10);
     }
 };
 
@@ -49,10 +47,7 @@ struct Stage18Lantern : StageClip {
             parentObject = sceneUp(1);
             armTap([this] {
                 sound("pariSE");
-                if (parentObject) {
-                    auto t = parentObject->getField("tflag");
-                    parentObject->setField("tflag", (t ? std::get<int>(*t) : 0) + 1);
-                }
+                if (parentObject) parentObject->setField("tflag", intField(parentObject, "tflag") + 1);
                 gotoAndStop(2);
             });
         });
@@ -175,9 +170,7 @@ struct Stage18ShowClip : StageClip {
         });
     }
     void bell() {
-        auto t = parentObject ? parentObject->getField("tflag") : std::nullopt;
-        int tflag = t ? std::get<int>(*t) : 0;
-        gotoAndPlay(tflag < 3 ? 27 : 46);
+        gotoAndPlay(intField(parentObject, "tflag") < 3 ? 27 : 46);
     }
     SceneRoot* parentObject = nullptr;
 };
@@ -201,8 +194,7 @@ struct Stage18Scene : SceneRoot {
         flag("tflag", &tflag);
         picture(kArt + "bg.svg", {0, 0, 1970, 1280}).hit = false;
         // view 1
-        put<CatBox>("dBox", 18, ClipFactory([] { return make<CatUnlockClip>(18); })).at(260, 730).scale(1.3f);
-        put<DropArea>("hMc", Rect{-170, -190, 340, 330}).at(260, 730);
+        putCat<AlbumCatBox>(260, 730, 18);
         put<Stage18Lantern>("lamp1").at(520, 330);
         // view 2
         put<Sprite>("anaMc", kArt + "knothole.svg", Rect{-40, -40, 80, 80}).at(760, 640);
@@ -219,8 +211,8 @@ struct Stage18Scene : SceneRoot {
 } // namespace
 
 void registerStage18() {
-    StageDef d;
-    d.number = 18;
+    StageDef d(18);
+    d.clearHidesMenuButton = false;
     d.scene = [] { return make<Stage18Scene>(); };
     d.hints = {"The little puppet is too shy to come out in the dark.",
                "Light the paper lanterns around the fair. Three should be bright enough.",

@@ -9,7 +9,6 @@
 //   view 3: the squirrel `ksu` in its stump, the acorn (Stage19Item30Pickup) and the parrot `oumu`
 #include "stages/stage19.h"
 
-#include "album/cat_unlock.h"
 #include "stage/blocks.h"
 #include "stages/items_common.h"
 #include "stages/scene_kit.h"
@@ -47,8 +46,7 @@ struct Item32 : InventoryItem {
 // The acorn under the oak: depth 2, a direct child of the scene.
 struct Stage19Item30Pickup : ItemPickup {
     Stage19Item30Pickup() : ItemPickup("Stage19Item30Pickup", itemOf<Item30>(), 2) {
-        picture("assets/items/item30.svg", {-45, -80, 90, 90}, 1, 1);
-        hitArea({-65, -100, 130, 130}, 1, 1);
+        itemPicture({-45, -80, 90, 90}, 20);
     }
 };
 
@@ -153,10 +151,7 @@ struct Stage19Pulley : StageClip {
         stopsOn(2, 5);
     }
     void tapped() {
-        auto flag = [this](const char* n) {
-            auto v = parentObject ? parentObject->getField(n) : std::nullopt;
-            return v && std::get<bool>(*v);
-        };
+        auto flag = [this](const char* n) { return boolField(parentObject, n); };
         if (flag("kiflag") && flag("amiflag")) gotoAndStop(4);
         else if (flag("kiflag")) gotoAndStop(3);
         else gotoAndStop(2);
@@ -183,8 +178,7 @@ struct Stage19Scene : SceneRoot {
         flag("amiflag", &amiflag);
         picture(kArt + "bg.svg", {0, 0, 1970, 1280}).hit = false;
         // view 1
-        put<CatBox>("dBox", 19, ClipFactory([] { return make<CatUnlockClip>(19); })).at(240, 730).scale(1.3f);
-        put<DropArea>("hMc", Rect{-170, -190, 340, 330}).at(240, 730);
+        putCat<AlbumCatBox>(240, 730, 19);
         put<Stage19Pulley>("").at(520, 960);
         // view 2
         put<Stage19Crate>("").at(840, 960);
@@ -199,8 +193,8 @@ struct Stage19Scene : SceneRoot {
 } // namespace
 
 void registerStage19() {
-    StageDef d;
-    d.number = 19;
+    StageDef d(19);
+    d.hintClosesOnTouchEnd = true;
     d.scene = [] { return make<Stage19Scene>(); };
     d.hints = {"The fish basket hangs far too high. Birds could bring it down, but don't pull too soon!",
                "Two birds must be ready: a home on the tree for one, and a treat for the parrot.",

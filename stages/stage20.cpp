@@ -9,7 +9,6 @@
 //   view 3: the pier: the water off its end (`shMc`), the catches (`syuMc`), the sandcastle
 #include "stages/stage20.h"
 
-#include "album/cat_unlock.h"
 #include "stage/blocks.h"
 #include "stages/scene_kit.h"
 
@@ -17,11 +16,6 @@ namespace bc {
 namespace {
 
 const std::string kArt = "assets/stages/st20/";
-
-bool flagOf(const Clip* c, const std::string& name) {
-    auto v = c ? c->getField(name) : std::nullopt;
-    return v && std::get<bool>(*v);
-}
 
 // ---- items -------------------------------------------------------------------------------------
 
@@ -43,9 +37,9 @@ struct Item42 : InventoryItem {
         target("shMc")
             .usedUpIf(rule::allOf(rule::flagIs("cflag", true), rule::flagIs("eflag", false)))
             .then(rule::call([](ItemContext& c) {
-                if (!c.bg || flagOf(c.bg, "eflag")) return;
+                if (!c.bg || boolField(c.bg, "eflag")) return;
                 Clip* syu = c.find("syuMc");
-                if (!flagOf(c.bg, "cflag")) {
+                if (!boolField(c.bg, "cflag")) {
                     if (syu) syu->gotoAndStop(2);
                     c.bg->setField("cflag", true);
                 } else if (syu) {
@@ -96,7 +90,7 @@ struct Stage20HalfPickup : StageClip {
                 SceneRoot* bg = sceneUp(2);
                 StageContainer* g = gameUp(3);
                 if (!bg || !g || bg->tryOver()) return;
-                if (!flagOf(bg, other)) {
+                if (!boolField(bg, other)) {
                     g->giveItem(itemOf<Half>(), bg);
                     bg->setField(mine, true);
                 } else {
@@ -276,8 +270,7 @@ struct Stage20Scene : SceneRoot {
         flag("eflag", &eflag);
         picture(kArt + "bg.svg", {0, 0, 1970, 1280}).hit = false;
         // view 1
-        put<CatBox>("dBox", 20, ClipFactory([] { return make<CatUnlockClip>(20); })).at(260, 730).scale(1.3f);
-        put<DropArea>("hMc", Rect{-170, -190, 340, 330}).at(260, 730);
+        putCat<AlbumCatBox>(260, 730, 20);
         put<Stage20Bag>("").at(530, 950);
         // view 2
         put<Stage20Sun>("sun").at(930, 230);
@@ -293,8 +286,7 @@ struct Stage20Scene : SceneRoot {
 } // namespace
 
 void registerStage20() {
-    StageDef d;
-    d.number = 20;
+    StageDef d(20);
     d.scene = [] { return make<Stage20Scene>(); };
     d.hints = {"There is a rod in the bag and a reel in the bucket. Together they would catch something.",
                "Cast the rod off the pier twice. What comes up first needs the sun.",

@@ -9,7 +9,6 @@
 //   view 3: the cuckoo clock `tkMc`, the helper robot `man2Mc`, the big robot `manMc` (the trap)
 #include "stages/stage21.h"
 
-#include "album/cat_unlock.h"
 #include "stage/blocks.h"
 #include "stages/scene_kit.h"
 
@@ -59,16 +58,14 @@ struct Item51 : InventoryItem {
 struct Stage21Item48Pickup : ItemPickup {
     Stage21Item48Pickup() : ItemPickup("Stage21Item48Pickup", itemOf<Item48>(), 2) {
         picture(kArt + "stool.svg", {-80, -10, 160, 120}, 0, 0).hit = false;
-        picture("assets/items/item48.svg", {-50, -90, 100, 100}, 1, 1);
-        hitArea({-65, -100, 130, 120}, 1, 1);
+        itemPicture({-50, -90, 100, 100}, 15, 10);
     }
 };
 
 // The key in the gadget's open hatch (nmMc frame 3): depth 3.
 struct Stage21Item49Pickup : ItemPickup {
     Stage21Item49Pickup() : ItemPickup("Stage21Item49Pickup", itemOf<Item49>(), 3) {
-        picture("assets/items/item49.svg", {-50, -50, 100, 100}, 1, 1);
-        hitArea({-65, -65, 130, 130}, 1, 1);
+        itemPicture({-50, -50, 100, 100}, 15);
     }
 };
 
@@ -204,8 +201,7 @@ struct Stage21Scene : SceneRoot {
     Stage21Scene() : SceneRoot("Stage21Scene") {
         picture(kArt + "bg.svg", {0, 0, 1970, 1280}).hit = false;
         // view 1
-        put<CatBox>("dBox", 21, ClipFactory([] { return make<CatUnlockClip>(21); })).at(260, 730).scale(1.3f);
-        put<DropArea>("hMc", Rect{-170, -190, 340, 330}).at(260, 730);
+        putCat<AlbumCatBox>(260, 730, 21);
         put<Stage21Item48Pickup>("").at(530, 880);
         // view 2
         put<Stage21Gadget>("nmMc").at(840, 900);
@@ -220,8 +216,8 @@ struct Stage21Scene : SceneRoot {
 } // namespace
 
 void registerStage21() {
-    StageDef d;
-    d.number = 21;
+    StageDef d(21);
+    d.clearHidesMenuButton = false;
     d.scene = [] { return make<Stage21Scene>(); };
     d.hints = {"The gadgets in the workshop are all switched off. Something small might wake them.",
                "Put the battery in the wind-up gadget. What pops out of it belongs in the clock.",

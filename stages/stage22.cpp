@@ -9,7 +9,6 @@
 //   view 3: the oak with its two squirrels `syu1Mc`, `syu2Mc` and their drop areas `kh1Mc`, `kh2Mc`
 #include "stages/stage22.h"
 
-#include "album/cat_unlock.h"
 #include "stage/blocks.h"
 #include "stages/scene_kit.h"
 
@@ -48,8 +47,7 @@ struct Item62 : InventoryItem {
 // The soap bottle on the bench: depth 3 (bench, scene root, container).
 struct Stage22Item60Pickup : ItemPickup {
     Stage22Item60Pickup() : ItemPickup("Stage22Item60Pickup", itemOf<Item60>(), 3) {
-        picture("assets/items/item60.svg", {-55, -90, 110, 110}, 1, 1);
-        hitArea({-65, -100, 130, 130}, 1, 1);
+        itemPicture({-55, -90, 110, 110}, 10);
     }
 };
 
@@ -77,8 +75,7 @@ struct Stage22Item61Pickup : TimedPickup {
 // (return animation, squirrel, scene root, container).
 struct Stage22Item62Pickup : ItemPickup {
     Stage22Item62Pickup() : ItemPickup("Stage22Item62Pickup", itemOf<Item62>(), 4) {
-        picture("assets/items/item62.svg", {-55, -90, 110, 110}, 1, 1);
-        hitArea({-65, -100, 130, 130}, 1, 1);
+        itemPicture({-55, -90, 110, 110}, 10);
     }
 };
 
@@ -194,8 +191,7 @@ struct Stage22Scene : SceneRoot {
     Stage22Scene() : SceneRoot("Stage22Scene") {
         picture(kArt + "bg.svg", {0, 0, 1970, 1280}).hit = false;
         // view 1
-        put<CatBox>("dBox", 22, ClipFactory([] { return make<CatUnlockClip>(22); })).at(240, 720).scale(1.3f);
-        put<DropArea>("hMc", Rect{-170, -190, 340, 330}).at(240, 720);
+        putCat<AlbumCatBox>(240, 720, 22);
         put<Stage22Bench>("").at(470, 960);
         // view 2
         put<Stage22AppleTree>("ki1").at(880, 940);
@@ -211,8 +207,8 @@ struct Stage22Scene : SceneRoot {
 } // namespace
 
 void registerStage22() {
-    StageDef d;
-    d.number = 22;
+    StageDef d(22);
+    d.clearHidesMenuButton = false;
     d.scene = [] { return make<Stage22Scene>(); };
     d.hints = {"An apple is far too hard for a cat. Who else in the orchard might like one?",
                "Soap in the wash tub makes bubbles, and bubbles float up into the apple tree.",

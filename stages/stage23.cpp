@@ -9,7 +9,6 @@
 //   view 3: the cooler `kin`, the spice shelf with the pepper, the fish tank `anaMc`
 #include "stages/stage23.h"
 
-#include "album/cat_unlock.h"
 #include "stage/blocks.h"
 #include "stages/items_common.h"
 #include "stages/scene_kit.h"
@@ -41,24 +40,21 @@ struct Item63 : InventoryItem {
 // The pepper on the spice rack: depth 4 (rack, shelf, scene root, container).
 struct Stage23Item28cPickup : ItemPickup {
     Stage23Item28cPickup() : ItemPickup("Stage23Item28cPickup", itemOf<Item28c>(), 4) {
-        picture("assets/items/item28.svg", {-45, -50, 90, 90}, 1, 1);
-        hitArea({-65, -70, 130, 130}, 1, 1);
+        itemPicture({-45, -50, 90, 90}, 20);
     }
 };
 
 // The key the chef dropped on the counter: depth 4 (wake-up animation, chef, scene root, container).
 struct Stage23Item10Pickup : ItemPickup {
     Stage23Item10Pickup() : ItemPickup("Stage23Item10Pickup", itemOf<Item10>(), 4) {
-        picture("assets/items/item10.svg", {-50, -55, 100, 100}, 1, 1);
-        hitArea({-65, -70, 130, 130}, 1, 1);
+        itemPicture({-50, -55, 100, 100}, 15);
     }
 };
 
 // The bib in the open cooler: depth 3 (cooler, scene root, container).
 struct Stage23Item63Pickup : ItemPickup {
     Stage23Item63Pickup() : ItemPickup("Stage23Item63Pickup", itemOf<Item63>(), 3) {
-        picture("assets/items/item63.svg", {-55, -60, 110, 110}, 1, 1);
-        hitArea({-70, -70, 140, 130}, 1, 1);
+        itemPicture({-55, -60, 110, 110}, 15, 10);
     }
 };
 
@@ -125,8 +121,7 @@ struct Stage23Trap : FailureTrigger {
             .key(5, -200, -10, 1, 0, 0).key(10, -130, -10, 1, 0, 1);
         script(1, [this] {
             armTap([this] {
-                auto bflag = parentObject ? parentObject->getField("bflag") : std::nullopt;
-                if (bflag && std::get<bool>(*bflag)) gotoAndStop(2);
+                if (boolField(parentObject, "bflag")) gotoAndStop(2);
                 else gotoAndPlay(4);
             });
         });
@@ -173,8 +168,8 @@ struct Stage23Decor : StageClip {
 };
 
 // The cat box, with the bib on frame 7.
-struct Stage23CatBox : CatBox {
-    Stage23CatBox() : CatBox(23, ClipFactory([] { return make<CatUnlockClip>(23); })) {
+struct Stage23CatBox : AlbumCatBox {
+    Stage23CatBox() : AlbumCatBox(23) {
         placeOn(7, [] { return make<Sprite>(kArt + "bib_worn.svg", Rect{-60, -112, 120, 80}); });
     }
 };
@@ -190,8 +185,7 @@ struct Stage23Scene : SceneRoot {
         picture(kArt + "bg.svg", {0, 0, 1970, 1280}).hit = false;
         // view 1
         put<Stage23Decor>("goriMc", "Stage23Curtain", kArt + "curtain.svg", Rect{-150, -20, 300, 230}).at(330, 170);
-        put<Stage23CatBox>("dBox").at(250, 730).scale(1.3f);
-        put<DropArea>("hMc", Rect{-170, -190, 340, 330}).at(250, 730);
+        putCat<Stage23CatBox>(250, 730);
         // view 2
         put<Stage23Chef>("stMc").at(960, 800);
         put<Stage23Trap>("").at(1170, 900);
@@ -205,8 +199,8 @@ struct Stage23Scene : SceneRoot {
 } // namespace
 
 void registerStage23() {
-    StageDef d;
-    d.number = 23;
+    StageDef d(23);
+    d.clearHidesMenuButton = false;
     d.scene = [] { return make<Stage23Scene>(); };
     d.hints = {"Ringing the bell now only brings an empty bowl. The chef has to know who is eating.",
                "The sleepy chef has the cooler's key. Something on the spice shelf could wake him.",

@@ -9,7 +9,6 @@
 //   view 3: the dragon spout `ryuMc` (its head `hMc`) over the big tub
 #include "stages/stage24.h"
 
-#include "album/cat_unlock.h"
 #include "stage/blocks.h"
 #include "stages/scene_kit.h"
 
@@ -57,24 +56,21 @@ struct Item66 : InventoryItem {
 // The soap in the bath bucket: depth 3 (bucket, scene root, container).
 struct Stage24Item60bPickup : ItemPickup {
     Stage24Item60bPickup() : ItemPickup("Stage24Item60bPickup", itemOf<Item60b>(), 3) {
-        picture("assets/items/item60.svg", {-55, -90, 110, 110}, 1, 1);
-        hitArea({-65, -100, 130, 130}, 1, 1);
+        itemPicture({-55, -90, 110, 110}, 10);
     }
 };
 
 // The egg in the boiler's pot, on its frame 3: depth 3.
 struct Stage24Item65Pickup : ItemPickup {
     Stage24Item65Pickup() : ItemPickup("Stage24Item65Pickup", itemOf<Item65>(), 3) {
-        picture("assets/items/item65.svg", {-50, -80, 100, 100}, 1, 1);
-        hitArea({-60, -90, 120, 120}, 1, 1);
+        itemPicture({-50, -80, 100, 100}, 10);
     }
 };
 
 // The milk the dozing dragon leaves out: depth 4 (gift, dragon, scene root, container).
 struct Stage24Item66Pickup : ItemPickup {
     Stage24Item66Pickup() : ItemPickup("Stage24Item66Pickup", itemOf<Item66>(), 4) {
-        picture("assets/items/item66.svg", {-55, -100, 110, 110}, 1, 1);
-        hitArea({-65, -110, 130, 130}, 1, 1);
+        itemPicture({-55, -100, 110, 110}, 10);
     }
 };
 
@@ -93,8 +89,7 @@ struct Stage24ShowerCheck : StageClip {
             SceneRoot* bg = sceneUp(2);
             Clip* shower = holder().get();
             if (!bg || !shower) return;
-            auto v = bg->getField("flag");
-            int flag = v ? std::get<int>(*v) : 0;
+            int flag = intField(bg, "flag");
             if (flag == 0) shower->gotoAndStop(3);
             else if (flag == 1) shower->gotoAndStop(4);
         });
@@ -267,8 +262,7 @@ struct Stage24Scene : SceneRoot {
         flag("flag", &flagValue);
         picture(kArt + "bg.svg", {0, 0, 1970, 1280}).hit = false;
         // view 1
-        put<CatBox>("dBox", 24, ClipFactory([] { return make<CatUnlockClip>(24); })).at(240, 720).scale(1.3f);
-        put<DropArea>("hMc", Rect{-170, -190, 340, 330}).at(240, 720);
+        putCat<AlbumCatBox>(240, 720, 24);
         put<Stage24Bucket>("").at(480, 960);
         // view 2
         put<Stage24Shower>("syuMc").at(880, 900);
@@ -282,8 +276,8 @@ struct Stage24Scene : SceneRoot {
 } // namespace
 
 void registerStage24() {
-    StageDef d;
-    d.number = 24;
+    StageDef d(24);
+    d.clearHidesMenuButton = false;
     d.scene = [] { return make<Stage24Scene>(); };
     d.hints = {"Everything in a bath house starts with a good soap at the shower. Maybe more than once.",
                "The boiler needs lighting, and the old dragon loves a hot egg. Don't pat it while it's awake!",

@@ -61,8 +61,7 @@ struct Item77 : InventoryItem {
 // A fruit source counts once and gives: the third one empties the row and gives the full basket.
 void countAndGive(SceneRoot* bg, StageContainer* game, const ItemMaker& fruit) {
     if (!bg || !game) return;
-    auto v = bg->getField("cflag");
-    int cflag = (v ? std::get<int>(*v) : 0) + 1;
+    int cflag = intField(bg, "cflag") + 1;
     bg->setField("cflag", cflag);
     if (cflag >= 3) {
         game->itReset();
@@ -77,15 +76,14 @@ void countAndGive(SceneRoot* bg, StageContainer* game, const ItemMaker& fruit) {
 // The stick under the rock: depth 3 (rock, scene root, container).
 struct Stage25Item73Pickup : ItemPickup {
     Stage25Item73Pickup() : ItemPickup("Stage25Item73Pickup", itemOf<Item73>(), 3) {
-        picture("assets/items/item73.svg", {-60, -90, 120, 120}, 1, 1);
+        itemPicture({-60, -90, 120, 120});
     }
 };
 
 // The ball in the spread hay: depth 3.
 struct Stage25Item74Pickup : ItemPickup {
     Stage25Item74Pickup() : ItemPickup("Stage25Item74Pickup", itemOf<Item74>(), 3) {
-        picture("assets/items/item74.svg", {-50, -80, 100, 100}, 1, 1);
-        hitArea({-60, -90, 120, 120}, 1, 1);
+        itemPicture({-50, -80, 100, 100}, 10);
     }
 };
 
@@ -348,8 +346,7 @@ struct Stage25Scene : SceneRoot {
         flag("bflag", &bflag);
         picture(kArt + "bg.svg", {0, 0, 1970, 1280}).hit = false;
         // view 1
-        put<CatBox>("dBox").at(210, 690).scale(1.3f);
-        put<DropArea>("hMc", Rect{-170, -190, 340, 330}).at(210, 690);
+        putCat(210, 690);
         put<Stage25Goal>("kanketu").at(460, 960);
         put<Stage25HayProp>("").at(495, 760);
         // view 2
@@ -365,8 +362,7 @@ struct Stage25Scene : SceneRoot {
 } // namespace
 
 void registerStage25() {
-    StageDef d;
-    d.number = 25;
+    StageDef d(25);
     d.scene = [] { return make<Stage25Scene>(); };
     d.clearPanel = [] { return make<FinalePanel>(); };
     d.hints = {"Everyone is coming to the picnic! The basket needs filling with fruit.",

@@ -55,8 +55,7 @@ constexpr float kDown = 0, kRight = -90, kLeft = 90;  // pointer rotations: the 
 class TutorialBushPickup : public ItemPickup {
 public:
     TutorialBushPickup() : ItemPickup("TutorialBushPickup", itemOf<Item20>(), 3) {
-        picture("assets/items/item20.svg", {-60, -60, 120, 120}, 1, 1);
-        hitArea({-75, -75, 150, 150}, 1, 1);
+        itemPicture({-60, -60, 120, 120}, 15);
     }
 
 protected:
@@ -264,15 +263,29 @@ public:
 
 } // namespace
 
-void registerTutorial() {
-    StageDef d;
-    d.number = 0;
+StageDef tutorialDef() {
+    StageDef d;  // no number: the lesson's own cat, no hint counter
+    d.label = "t1";
+    d.name = "Tutorial";
+    d.title = "Tutorial";
+    d.clearTitle = "Well done!";
+    d.clearKey = "ft";
+    d.nextLabel = "st1";
+    d.nextText = "Stage 1";
+    d.onClear = [](StageContainer& g) {
+        // the last bubble folds away under the clear panel
+        if (SceneRoot* bg = g.bg())
+            if (Clip* t = bg->child("txt4")) t->gotoAndStop(1);
+    };
+    d.viewFlag = false;  // its own arrows keep no view number
+    d.extras = {{"me", [] { return make<Clip>("StageMenuSlot"); }}};  // an empty `me` of its own
     d.scene = [] { return make<TutorialScene>(); };
     d.rightArrow = [] { return make<TutorialRightArrow>(); };
     d.leftArrow = [] { return make<TutorialLeftArrow>(); };
-    StageScreen s = makeStageScreen(d);
-    s.hint = [] { return make<TutorialHint>(); };
-    Screens::registerStage(stageLabel(0), s);
+    d.hintPanel = [] { return make<TutorialHint>(); };
+    return d;
 }
+
+void registerTutorial() { registerStage(tutorialDef()); }
 
 } // namespace bc

@@ -105,8 +105,7 @@ constexpr int kLooseStage = 13;
 // A stage whose scene holds every target.
 struct LooseGame : Game {
     LooseGame() {
-        StageDef d;
-        d.number = kLooseStage;
+        StageDef d(kLooseStage);
         d.scene = [] { return std::static_pointer_cast<Clip>(make<LooseScene>()); };
         d.hints = {"a", "b", "c"};
         registerStage(d);
@@ -160,149 +159,6 @@ std::string show(const std::optional<FieldValue>& v) {
         o << std::boolalpha << x;
         return o.str();
     }, *v);
-}
-
-struct Drop {
-    std::string piece;
-    std::vector<std::string> over;  // none: released in its slot
-    bool usedUp;
-    Vec2 offset{};
-};
-
-struct Case {
-    std::string name;
-    std::vector<std::pair<std::string, FieldValue>> flags;   // set on the scene first
-    std::vector<std::pair<std::string, int>> startFrames;    // clips sent to a frame first
-    std::vector<Drop> drops;                                 // each a new piece, in order
-    std::vector<std::pair<std::string, int>> frames;         // expected afterwards
-    std::vector<std::pair<std::string, FieldValue>> values;  // expected afterwards ("dBox.sf": a child's)
-};
-
-const std::vector<Case> kCases = {
-    // standard form
-    {"standard: effect, then leave", {}, {}, {{"amemc", {"youj"}, true}}, {{"youj", 2}, {"hamu", 1}}, {}},
-    {"standard: no overlap, back to the slot", {}, {}, {{"amemc", {}, false}}, {{"youj", 1}}, {}},
-    {"standard: one frame on from wherever", {}, {{"pen", 3}}, {{"fsmc", {"pen.hMc"}, true}}, {{"pen", 4}}, {}},
-    {"standard: leave, then effect", {}, {}, {{"haemc", {"keba"}, true}}, {{"keba", 2}}, {}},
-    {"wrong food", {}, {}, {{"item2mc", {"hMc"}, true}}, {{"dBox", 3}}, {{"dBox.sf", 15}}},
-    {"wrong food 3", {}, {}, {{"item3mc", {"hMc"}, true}}, {{"dBox", 3}}, {{"dBox.sf", 15}}},
-    {"wrong food 6", {}, {}, {{"item6mc", {"hMc"}, true}}, {{"dBox", 3}}, {{"dBox.sf", 15}}},
-    // written-out leave steps; shared children
-    {"written out", {}, {}, {{"lmc", {"ba"}, true}}, {{"ba", 2}}, {}},
-    {"af takes the frame of the last piece", {}, {},
-     {{"mmc", {"af.hMc"}, true}, {"omc", {"af.hMc"}, true}, {"nmc", {"af.hMc"}, true}}, {{"af", 3}}, {}},
-    {"umc tests the whole of dqn", {}, {}, {{"umc", {"dqn"}, true, {90, 0}}}, {{"dqn", 3}}, {}},
-    {"x9mc counts any part of rei", {}, {}, {{"x9mc", {"rei"}, true, {90, 0}}}, {{"rei", 2}}, {}},
-    {"wmc counts only rei's drop area", {}, {}, {{"wmc", {"rei"}, false, {90, 0}}, {"wmc", {"rei.hMc"}, true}},
-     {{"rei", 2}}, {}},
-    // kept and inert
-    {"v3mc leaves, v2mc stays and acts again", {}, {},
-     {{"v3mc", {"hage.hMc"}, true}, {"v2mc", {"hage.hMc"}, false}, {"v2mc", {"hage.hMc"}, false}}, {{"hage", 3}}, {}},
-    {"inert over the cat", {}, {}, {{"dmc", {"hMc"}, false}}, {{"dBox", 1}}, {}},
-    {"inert over a target of another", {}, {}, {{"x8mc", {"youj"}, false}, {"rmc", {"af.hMc"}, false}},
-     {{"youj", 1}, {"af", 1}}, {}},
-    // heads: drop guard per face, several targets
-    {"head lands on a face", {}, {{"n2Mc.hed", 3}}, {{"hed3mc", {"n2Mc.hMc"}, true}}, {{"n2Mc", 4}, {"n2Mc.hed", 1}}, {}},
-    {"head refused by its face's flag", {{"hon2", true}}, {{"n2Mc.hed", 3}}, {{"hed3mc", {"n2Mc.hMc"}, false}},
-     {{"n2Mc", 1}, {"n2Mc.hed", 3}}, {}},
-    {"one head on two faces", {}, {{"n1Mc.hed", 3}, {"n3Mc.hed", 3}}, {{"hed1mc", {"n1Mc.hMc", "n3Mc.hMc"}, true}},
-     {{"n1Mc", 2}, {"n1Mc.hed", 1}, {"n3Mc", 2}, {"n3Mc.hed", 1}, {"n2Mc", 1}}, {}},
-    {"heads one after another", {}, {}, {{"hed2mc", {"n1Mc.hMc"}, true}, {"hed4mc", {"n1Mc.hMc"}, true}},
-     {{"n1Mc", 5}}, {}},
-    {"hed5mc on the unmarked face", {}, {{"n1Mc.hed", 3}}, {{"hed5mc", {"n1Mc.hMc"}, true}},
-     {{"n1Mc", 6}, {"n1Mc.hed", 3}}, {}},
-    {"x1mc marks the face for hed5mc", {}, {{"n1Mc.hed", 3}},
-     {{"x1mc", {"n1Mc.h2Mc"}, true}, {"hed5mc", {"n1Mc.hMc"}, true}},
-     {{"n1Mc", 7}, {"n1Mc.hed", 3}, {"n1Mc.body", 3}}, {{"mkflag", true}}},
-    {"hed5mc on another face", {}, {{"n3Mc.hed", 3}}, {{"hed5mc", {"n3Mc.hMc"}, true}},
-     {{"n3Mc", 6}, {"n3Mc.hed", 1}}, {}},
-    // mushrooms
-    {"mushrooms while the pot is shut", {}, {}, {{"kino1mc", {"huta.hMc"}, false}}, {{"huta.nabe", 1}}, {}},
-    {"three mushrooms", {{"aflag", true}}, {},
-     {{"kino4mc", {"huta.hMc"}, true}, {"kino1mc", {"huta.hMc"}, true}, {"kino6mc", {"huta.hMc"}, true}},
-     {{"huta.nabe", 2}}, {}},
-    {"a fourth boils over and is used up", {{"aflag", true}}, {},
-     {{"kino4mc", {"huta.hMc"}, true}, {"kino1mc", {"huta.hMc"}, true}, {"kino6mc", {"huta.hMc"}, true},
-      {"kino1mc", {"huta.hMc"}, true}},
-     {{"huta.nabe", 3}}, {}},
-    // syu
-    {"daunmc on syu", {}, {}, {{"daunmc", {"syu"}, true}}, {{"syu", 2}}, {{"aflag", true}, {"bflag", false}}},
-    {"jmc on syu", {}, {}, {{"jmc", {"syu"}, true}}, {{"syu", 2}}, {{"cflag", true}, {"aflag", false}}},
-    {"kmc on syu", {}, {}, {{"kmc", {"syu"}, true}}, {{"syu", 2}}, {{"bflag", true}, {"cflag", false}}},
-    // kishi: the tick guard
-    {"bmc before cmc: never tested", {}, {}, {{"bmc", {"kishi.hMc"}, false}}, {{"kishi", 1}}, {{"bflag", false}}},
-    {"cmc, then bmc", {}, {}, {{"cmc", {"kishi.hMc"}, true}, {"bmc", {"kishi.hMc"}, true}}, {{"kishi", 4}},
-     {{"aflag", true}, {"bflag", true}}},
-    // boxes
-    {"a2mc while aflag is false", {}, {}, {{"a2mc", {"dBox.hMc"}, false}}, {{"dBox", 1}}, {{"bflag", false}}},
-    {"a2mc on the box", {{"aflag", true}}, {}, {{"a2mc", {"dBox.hMc"}, true}}, {{"dBox", 2}, {"dqn", 1}},
-     {{"bflag", true}, {"cflag", false}}},
-    {"a2mc on the box and dqn at once", {{"aflag", true}}, {}, {{"a2mc", {"dBox.hMc", "dqn.hMc"}, true}},
-     {{"dBox", 2}, {"dqn", 5}}, {{"bflag", true}, {"cflag", true}}},
-    {"after dqn the box takes no a2mc", {{"aflag", true}}, {},
-     {{"a2mc", {"dqn.hMc"}, true}, {"a2mc", {"dBox.hMc"}, false}}, {{"dBox", 1}, {"dqn", 5}}, {{"bflag", false}}},
-    {"pmc", {}, {}, {{"pmc", {"dBox.hMc"}, true}}, {{"dBox", 4}}, {{"aflag", true}}},
-    {"x3mc with miflag", {{"miflag", true}}, {}, {{"x3mc", {"dBox.hMc"}, true}}, {{"dBox", 3}, {"men", 1}}, {}},
-    {"x3mc without miflag", {}, {}, {{"x3mc", {"dBox.hMc"}, true}}, {{"dBox", 2}, {"men", 2}}, {}},
-    {"bamc", {}, {}, {{"bamc", {"dBox2.hMc"}, true}}, {{"dBox2", 2}}, {{"aflag", true}}},
-    {"w4mc", {}, {}, {{"w4mc", {"dBox2.hMc"}, true}}, {{"dBox2", 2}}, {}},
-    {"w2mc on deb", {}, {}, {{"w2mc", {"deb.hMc"}, true}}, {{"deb", 2}}, {}},
-    {"w2mc on deb and dBox2", {}, {}, {{"w2mc", {"deb.hMc", "dBox2.hMc"}, true}}, {{"deb", 3}, {"dBox2", 1}}, {}},
-    {"jjmc", {}, {}, {{"jjmc", {"dBox3.hMc"}, true}}, {{"dBox3", 2}}, {{"jjflag", true}}},
-    // the pair
-    {"smc: mark mh2, then finish on mh1", {}, {},
-     {{"smc", {"mh2"}, true}, {"smc", {"mh2"}, false}, {"smc", {"mh1"}, true}, {"smc", {"mh1"}, true},
-      {"smc", {"mh2"}, false}},
-     {{"mh1", 3}, {"mh2", 3}, {"mew", 2}}, {{"cflag", false}, {"dflag", true}}},
-    {"smc: mark mh1 only", {}, {}, {{"smc", {"mh1"}, true}}, {{"mh1", 2}, {"mh2", 1}, {"mew", 1}},
-     {{"cflag", true}, {"dflag", false}}},
-    {"smc over both finishes the pair alone", {}, {}, {{"smc", {"mh1", "mh2"}, true}},
-     {{"mh1", 3}, {"mh2", 3}, {"mew", 2}}, {{"cflag", true}, {"dflag", false}}},
-    // y boxes (kept, integer guards)
-    {"saomc: only the box whose flag is 1", {{"y1flag", 1}}, {},
-     {{"saomc", {"y1box", "y2box"}, false}, {"saomc", {"y1box", "y2box"}, false}}, {{"y1box", 3}, {"y2box", 1}}, {}},
-    {"saomc: two boxes in one release", {{"y3flag", 1}, {"y4flag", 1}}, {}, {{"saomc", {"y3box", "y4box"}, false}},
-     {{"y3box", 3}, {"y4box", 3}}, {}},
-    {"saomc with every flag 0", {}, {}, {{"saomc", {"y1box"}, false}}, {{"y1box", 1}}, {}},
-    // clearing flags
-    {"x4mc", {{"itemA", true}}, {}, {{"x4mc", {"kami"}, true}}, {}, {{"itemA", false}}},
-    {"x5mc", {{"itemB", true}}, {}, {{"x5mc", {"mega.hMc"}, true}}, {{"mega", 2}}, {{"itemB", false}}},
-    {"x6mc", {{"itemC", true}}, {}, {{"x6mc", {"ybox.hMc"}, true}}, {{"ybox", 2}}, {{"itemC", false}}},
-    // single pieces
-    {"kaitmc without bflag", {}, {}, {{"kaitmc", {"yBox"}, false}}, {{"yBox", 1}}, {}},
-    {"kaitmc", {{"bflag", true}}, {}, {{"kaitmc", {"yBox"}, true}}, {{"yBox", 3}}, {}},
-    {"w3mc without aflag", {}, {}, {{"w3mc", {"sen.hMc"}, false}}, {{"sen", 1}}, {}},
-    {"w3mc", {{"aflag", true}}, {}, {{"w3mc", {"sen.hMc"}, true}}, {{"sen", 4}}, {}},
-    {"w5mc on two of the three", {}, {}, {{"w5mc", {"g1Mc.hMc", "g3Mc.hMc"}, true}},
-     {{"oujiMc", 2}, {"g1Mc", 2}, {"g2Mc", 1}, {"g3Mc", 2}}, {}},
-    {"w6mc without bflag", {}, {}, {{"w6mc", {"dqnMc.hMc"}, false}}, {{"dqnMc", 1}}, {}},
-    {"w6mc", {{"bflag", true}}, {}, {{"w6mc", {"dqnMc.hMc"}, true}}, {{"dqnMc", 2}}, {}},
-};
-
-TEST(LoosePieces, DropRules) {
-    for (const Case& c : kCases) {
-        SCOPED_TRACE(c.name);
-        LooseGame g;
-        for (auto& [n, v] : c.flags) ASSERT_TRUE(g.bg()->setField(n, v)) << n;
-        for (auto& [p, f] : c.startFrames) g.find(p)->gotoAndStop(f);
-        // an inert piece in front: a leave must never take it out of the row
-        auto front = g.hold("nin1mc");
-        for (const Drop& d : c.drops) {
-            SCOPED_TRACE(d.piece);
-            auto piece = g.hold(d.piece);
-            g.over(*piece, d.over, d.offset);
-            piece->Endm();
-            EXPECT_EQ(g.held(piece), !d.usedUp);
-            EXPECT_EQ(piece->parent() == g.game(), !d.usedUp);
-            EXPECT_EQ(g.game()->itemMcList.front(), front);
-            EXPECT_EQ(front->x, 80);
-            if (!d.usedUp) {
-                EXPECT_EQ(piece->x, StageContainer::slotX(int(g.game()->itemMcList.size()) - 1));
-            }
-        }
-        for (auto& [p, f] : c.frames) EXPECT_EQ(g.find(p)->currentFrame(), f) << p;
-        for (auto& [n, v] : c.values) EXPECT_EQ(show(g.value(n)), show(v)) << n;
-    }
 }
 
 TEST(LoosePieces, ListAndPlayingTarget) {
@@ -504,6 +360,14 @@ struct Moved {
     int held = -1;  // items in the row when it moved; -1: as the row's `left` says
 };
 
+// A piece dropped before the row's own, each a new one.
+struct Before {
+    std::string piece;
+    std::vector<std::string> over;
+    Left left;
+    Vec2 offset = {};
+};
+
 struct TableRow {
     std::string piece;
     std::vector<std::string> over;  // what the released piece overlaps; none: an empty spot
@@ -514,6 +378,7 @@ struct TableRow {
     std::vector<std::pair<std::string, FieldValue>> set = {};    // every flag that changes
     std::vector<int> pot = {}, potAfter = {};                    // kinokoList before and after
     Vec2 offset = {};
+    std::vector<Before> before = {};  // dropped first, in order: `moved` and `set` cover them too
 };
 
 // Every clip under the scene by path, with its frame.
@@ -660,6 +525,43 @@ std::vector<TableRow> pieceTable() {
         {"w5mc", {"g1Mc.hMc", "g3Mc.hMc"}, L::BeforeEffect, {}, {}, {{"oujiMc", 2}, {"g1Mc", 2}, {"g3Mc", 2}}},
         {"w6mc", {"dqnMc.hMc"}, L::BeforeEffect, {{"bflag", true}}, {}, {{"dqnMc", 2}}},
         {"w6mc", {"dqnMc.hMc"}, L::Stays},
+
+        // several pieces in turn
+        {.piece = "nmc", .over = {"af.hMc"}, .left = L::BeforeEffect, .moved = {{"af", 3}},
+         .before = {{"mmc", {"af.hMc"}, L::BeforeEffect}, {"omc", {"af.hMc"}, L::BeforeEffect}}},  // af takes the last one's frame
+        {.piece = "wmc", .over = {"rei.hMc"}, .left = L::BeforeEffect, .moved = {{"rei", 2}},
+         .before = {{"wmc", {"rei"}, L::Stays, {90, 0}}}},
+        {.piece = "v2mc", .over = {"hage.hMc"}, .left = L::Stays, .moved = {{"hage", 3}},
+         .before = {{"v3mc", {"hage.hMc"}, L::BeforeEffect}, {"v2mc", {"hage.hMc"}, L::Stays}}},
+        {"x8mc", {"youj"}, L::Stays},
+        {"hed3mc", {"n2Mc.hMc"}, L::Stays, {{"hon2", true}}, {{"n2Mc.hed", 3}}},
+        {"hed1mc", {"n1Mc.hMc", "n3Mc.hMc"}, L::BeforeEffect, {}, {{"n1Mc.hed", 3}, {"n3Mc.hed", 3}},
+         {{"n1Mc", 2}, {"n1Mc.hed", 1}, {"n3Mc", 2}, {"n3Mc.hed", 1}}},
+        {.piece = "hed4mc", .over = {"n1Mc.hMc"}, .left = L::BeforeEffect, .moved = {{"n1Mc", 5}},
+         .before = {{"hed2mc", {"n1Mc.hMc"}, L::BeforeEffect}}},
+        {.piece = "hed5mc", .over = {"n1Mc.hMc"}, .left = L::BeforeEffect, .from = {{"n1Mc.hed", 3}},
+         .moved = {{"n1Mc", 7}, {"n1Mc.hed", 3}, {"n1Mc.body", 3}}, .set = {{"mkflag", true}},
+         .before = {{"x1mc", {"n1Mc.h2Mc"}, L::BeforeEffect}}},  // x1mc marks the face for hed5mc
+        {.piece = "kino6mc", .over = {"huta.hMc"}, .left = L::BeforeEffect, .given = {{"aflag", true}},
+         .moved = {{"huta.nabe", 2}}, .potAfter = {5, 1, 3},
+         .before = {{"kino4mc", {"huta.hMc"}, L::BeforeEffect}, {"kino1mc", {"huta.hMc"}, L::BeforeEffect}}},
+        {.piece = "kino1mc", .over = {"huta.hMc"}, .left = L::BeforeEffect, .given = {{"aflag", true}},
+         .moved = {{"huta.nabe", 3}}, .potAfter = {5, 1, 3},
+         .before = {{"kino4mc", {"huta.hMc"}, L::BeforeEffect}, {"kino1mc", {"huta.hMc"}, L::BeforeEffect},
+                    {"kino6mc", {"huta.hMc"}, L::BeforeEffect}}},  // a fourth boils over and is used up
+        {.piece = "bmc", .over = {"kishi.hMc"}, .left = L::BeforeEffect, .moved = {{"kishi", 4}},
+         .set = {{"aflag", true}, {"bflag", true}}, .before = {{"cmc", {"kishi.hMc"}, L::BeforeEffect}}},
+        {.piece = "a2mc", .over = {"dBox.hMc"}, .left = L::Stays, .given = {{"aflag", true}},
+         .moved = {{"dBox", 1}, {"dqn", 5}}, .set = {{"bflag", false}, {"cflag", true}},
+         .before = {{"a2mc", {"dqn.hMc"}, L::AfterEffect}}},  // after dqn the box takes no a2mc
+        {.piece = "smc", .over = {"mh2"}, .left = L::Stays, .moved = {{"mh1", 3}, {"mh2", 3}, {"mew", 2}},
+         .set = {{"cflag", false}, {"dflag", true}},
+         .before = {{"smc", {"mh2"}, L::AfterEffect}, {"smc", {"mh2"}, L::Stays}, {"smc", {"mh1"}, L::AfterEffect},
+                    {"smc", {"mh1"}, L::AfterEffect}}},  // mark mh2, then finish on mh1
+        {.piece = "saomc", .over = {"y1box", "y2box"}, .left = L::Stays, .given = {{"y1flag", 1}},
+         .moved = {{"y1box", 3}, {"y2box", 1}}, .before = {{"saomc", {"y1box", "y2box"}, L::Stays}}},
+        {"saomc", {"y3box", "y4box"}, L::Stays, {{"y3flag", 1}, {"y4flag", 1}}, {}, {{"y3box", 3}, {"y4box", 3}}},
+        {"saomc", {"y1box"}, L::Stays},  // every flag 0
     };
     // the inert pieces, over the cat and over another piece's target
     for (const char* p : {"dmc", "nin1mc", "nin2mc", "nin3mc", "rmc", "tmc", "vmc", "x2mc", "x7mc", "x8mc"}) {
@@ -671,7 +573,41 @@ std::vector<TableRow> pieceTable() {
     return t;
 }
 
-// A row: a fresh scene, an inert piece in front, the piece dragged by one finger and released;
+// Lays multiple targets side by side, then brings the aim on screen by panning the scene; the
+// point a piece is released at (an empty cell when there is no target).
+Vec2 aimAt(LooseGame& g, const std::vector<std::string>& over, Vec2 offset) {
+    Vec2 aim;
+    if (over.empty()) {
+        aim = g.bg()->localToGlobal({100.f + 220.f * 5, 90.f + 200.f * 4});
+    } else {
+        Vec2 first = g.find(over[0])->bounds().centre();
+        aim = first;
+        for (size_t i = 1; i < over.size(); ++i) {
+            Clip* prop = g.find(over[i].substr(0, over[i].find('.')));
+            Vec2 now = g.find(over[i])->bounds().centre();
+            prop->x += first.x + 80.f * float(i) - now.x;
+            prop->y += first.y - now.y;
+            aim.x += 40.f / float(over.size() - 1);
+        }
+        aim = {aim.x + offset.x, aim.y + offset.y};
+    }
+    g.bg()->x += 360.f - aim.x;
+    aim.x = 360.f;
+    return aim;
+}
+
+// One finger takes the piece from its slot, moves it to `to`, lets one tick test, and lifts.
+void dragTo(LooseGame& g, InventoryItem& piece, Vec2 to) {
+    Vec2 grab = piece.bounds().centre();
+    g.world.touchDown(0, grab);
+    ASSERT_TRUE(g.world.isDragged(&piece));
+    g.world.touchMove(0, to);
+    g.tick();
+    g.world.touchUp(0, to);
+}
+
+// A row: a fresh scene, an inert piece in front, the pieces it drops first, then the piece dragged
+// by one finger and released;
 // then every change is the row's and nothing else, and the emptied row takes every piece out.
 TEST(LoosePieces, EveryPieceOnEveryRowOfItsTable) {
     const auto table = pieceTable();
@@ -684,40 +620,36 @@ TEST(LoosePieces, EveryPieceOnEveryRowOfItsTable) {
         for (auto& [p, f] : r.from) g.find(p)->gotoAndStop(f);
         g.bg()->kinokoList = r.pot;
         auto front = g.hold("nin2mc");
+        // what the scene was before the row's first drop, and before its last
+        std::map<std::string, int> frames, lastFrames;
+        std::map<std::string, std::string> flags;
+        auto snapshot = [&] {
+            frames.clear();
+            framesUnder(g.bg(), "", frames);
+            flags.clear();
+            for (auto& n : g.bg()->fieldNames()) flags[n] = show(g.bg()->getField(n));
+        };
+        if (!r.before.empty()) snapshot();
+        for (const Before& b : r.before) {
+            SCOPED_TRACE("first " + b.piece);
+            auto first = g.hold(b.piece);
+            ASSERT_TRUE(first);
+            g.tick();
+            Vec2 at = aimAt(g, b.over, b.offset);
+            dragTo(g, *first, at);
+            EXPECT_EQ(g.held(first), b.left == Left::Stays);
+            ASSERT_FALSE(g.game()->itemMcList.empty());
+            EXPECT_EQ(g.game()->itemMcList.front(), front);
+        }
         auto piece = g.hold(r.piece);
         ASSERT_TRUE(piece);
         g.tick();
+        Vec2 aim = aimAt(g, r.over, r.offset);
+        framesUnder(g.bg(), "", lastFrames);
+        if (r.before.empty()) snapshot();
 
-        // lay multiple targets side by side, then bring the aim on screen by panning the scene
-        Vec2 aim;
-        if (r.over.empty()) {
-            aim = g.bg()->localToGlobal({100.f + 220.f * 5, 90.f + 200.f * 4});  // an empty cell
-        } else {
-            Vec2 first = g.find(r.over[0])->bounds().centre();
-            aim = first;
-            for (size_t i = 1; i < r.over.size(); ++i) {
-                Clip* prop = g.find(r.over[i].substr(0, r.over[i].find('.')));
-                Vec2 now = g.find(r.over[i])->bounds().centre();
-                prop->x += first.x + 80.f * float(i) - now.x;
-                prop->y += first.y - now.y;
-                aim.x += 40.f / float(r.over.size() - 1);
-            }
-            aim = {aim.x + r.offset.x, aim.y + r.offset.y};
-        }
-        g.bg()->x += 360.f - aim.x;
-        aim.x = 360.f;
-
-        std::map<std::string, int> frames;
-        framesUnder(g.bg(), "", frames);
-        std::map<std::string, std::string> flags;
-        for (auto& n : g.bg()->fieldNames()) flags[n] = show(g.bg()->getField(n));
-
-        Vec2 grab = piece->bounds().centre();
-        g.world.touchDown(0, grab);
-        ASSERT_TRUE(g.world.isDragged(piece.get()));
-        g.world.touchMove(0, aim);
-        g.tick();
-        g.world.touchUp(0, aim);
+        int rowAtRelease = int(g.game()->itemMcList.size());
+        dragTo(g, *piece, aim);
 
         bool stays = r.left == Left::Stays;
         EXPECT_EQ(g.held(piece), stays);
@@ -726,7 +658,9 @@ TEST(LoosePieces, EveryPieceOnEveryRowOfItsTable) {
         EXPECT_EQ(g.game()->itemMcList.front(), front);
         EXPECT_EQ(front->x, StageContainer::slotX(0));
         if (stays) {
-            EXPECT_EQ(piece->x, StageContainer::slotX(1));
+            auto& list = g.game()->itemMcList;
+            int slot = int(std::find(list.begin(), list.end(), piece) - list.begin());
+            EXPECT_EQ(piece->x, StageContainer::slotX(slot));
             EXPECT_EQ(piece->y, StageContainer::kSlotY);
         }
         // the clips the row moves, with the row as they saw it; every other clip keeps its frame
@@ -734,8 +668,8 @@ TEST(LoosePieces, EveryPieceOnEveryRowOfItsTable) {
             Clip* c = g.find(m.clip);
             ASSERT_NE(c, nullptr) << m.clip;
             EXPECT_EQ(c->currentFrame(), m.frame) << m.clip;
-            int held = m.held >= 0 ? m.held : r.left == Left::BeforeEffect ? 1 : 2;
-            if (frames[m.clip] != m.frame) {
+            int held = m.held >= 0 ? m.held : rowAtRelease - (r.left == Left::BeforeEffect ? 1 : 0);
+            if (lastFrames[m.clip] != m.frame) {
                 EXPECT_EQ(show(c->getField("held")), show(held)) << m.clip << " held";
             }
             frames.erase(m.clip);

@@ -381,7 +381,7 @@ TEST(SdlAudioTest, WithoutADeviceItIsSilentAndHarmless) {
         SdlAudio a;
         EXPECT_FALSE(a.available());
         a.playSound("ClickSE");
-        a.playMusic("bgm.mp3", 500, 2);
+        a.playMusic("bgm.ogg", 500, 2);
         a.setVolume(0.3f);
         EXPECT_FLOAT_EQ(a.volume(), 0.3f);
         a.pauseAll();
@@ -431,8 +431,8 @@ TEST(Paths, AssetsResolveFromOverrideInstalledDataThenBuildTree) {
     fs::path src = fs::path(BOXCATS_SOURCE_DIR);
     auto same = [](const std::string& a, const fs::path& b) { return fs::equivalent(fs::path(a), b); };
     EXPECT_TRUE(same(assetPath("assets/test/star.svg"), src / "assets/test/star.svg"));  // the build tree's link
-    EXPECT_TRUE(same(resolveAsset("bgm.mp3"), src / "assets/bgm.mp3"));
-    EXPECT_TRUE(same(resolveAsset("assets/bgm.mp3"), src / "assets/bgm.mp3"));
+    EXPECT_TRUE(same(resolveAsset("bgm.ogg"), src / "assets/bgm.ogg"));
+    EXPECT_TRUE(same(resolveAsset("assets/bgm.ogg"), src / "assets/bgm.ogg"));
 
     fs::path over = tempDir() / "over";
     fs::create_directories(over / "test");

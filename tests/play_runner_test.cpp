@@ -417,6 +417,27 @@ TEST_F(PlayTest, SyntaxErrorsStopBeforeAnythingRuns) {
     }
 }
 
+// `enter LABEL` runs the five steps into a stage as lines of its own, and a failing one says which.
+TEST_F(PlayTest, EnterRunsTheWayIntoAStage) {
+    EXPECT_EQ(run("enter game\n"), 1);
+    EXPECT_EQ(store["ft"], FieldValue(true));
+    EXPECT_EQ(root->currentLabel(), "game");
+    EXPECT_EQ(out.str(), "t.play:1: enter game: wait-until game.frame == 2 60\n"
+                         "expected game.frame == 2 within 60 ticks, found 1\n");
+    root->gotoAndStop("home");
+    EXPECT_EQ(run("enter nowhere"), 1);
+    EXPECT_NE(out.str().find("enter nowhere: goto nowhere\nthe root has no frame label"), std::string::npos) << out.str();
+    PlayStepper s(world, clock, hooks, out, "s.play");
+    ASSERT_EQ(s.load("wait 1\nenter game\n"), 0);
+    s.step();
+    EXPECT_EQ(s.nextLine(), 2);
+    EXPECT_EQ(s.nextSource(), "enter game: store ft true");
+    for (const char* bad : {"enter", "enter a b", "enter \"st1\""}) {
+        EXPECT_EQ(run(bad), 2) << bad;
+        EXPECT_NE(out.str().find("syntax error: usage: enter LABEL"), std::string::npos) << out.str();
+    }
+}
+
 TEST_F(PlayTest, WarnsWhenAnotherObjectLiesOnTop) {
     root->gotoAndStop("game");
     EXPECT_EQ(run("tap game.under\n"), 0);

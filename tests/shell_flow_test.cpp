@@ -438,10 +438,10 @@ TEST(ShellSounds, EverySoundClassAndTheMusicHaveAFile) {
                              "moeSE",   "bikaSE", "unlSE",    "wipeSE",   "biriSE"};
     EXPECT_EQ(std::size(classes), 26u);
     for (const char* c : classes) {
-        std::string p = assetPath(std::string("assets/sounds/") + c + ".wav");
+        std::string p = assetPath(std::string("assets/sounds/") + c + ".ogg");
         std::error_code ec;
         EXPECT_GT(std::filesystem::file_size(p, ec), 1000u) << p;
     }
     std::error_code ec;
-    EXPECT_GT(std::filesystem::file_size(resolveAsset("bgm.mp3"), ec), 100000u);
+    EXPECT_GT(std::filesystem::file_size(resolveAsset("bgm.ogg"), ec), 100000u);
 }

@@ -576,11 +576,11 @@ constexpr int kRoadTicks = 1200;
 
 std::string playDir() { return BOXCATS_SOURCE_DIR "/tests/play/"; }
 
-// Each stage's clear and failure scripts, and the review scripts in which two endings race.
+// Each stage's clear and failure scripts, and the scripts in which two endings race.
 // Named by their path under tests/play without ".play".
 std::vector<std::string> roadScripts() {
     std::vector<std::string> names;
-    for (const char* dir : {"stages", "review"}) {
+    for (const char* dir : {"stages", "races"}) {
         std::error_code ec;
         for (auto& e : std::filesystem::directory_iterator(playDir() + dir, ec)) {
             std::string n = e.path().stem().string();

@@ -2,7 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "stage_fixture.h"
+#include "stages/register.h"
+#include "stages/stage06.h"
 #include "stages/stage09.h"
+#include "stages/tutorial.h"
 
 #include <set>
 
@@ -349,6 +352,62 @@ TEST(StageGivers, WindowArrowsAndVariants) {
     EXPECT_EQ(h.game()->child("itWin")->child("itMc")->currentFrame(), 35);
 }
 
+// A giver draws the picture of the item it gives on its frame 1, with the tap area its form asks.
+TEST(StageGivers, ItemPictureAndTapArea) {
+    struct Pick : ItemPickup {
+        explicit Pick(int form) : ItemPickup("Pick", itemOf<FixItemB>(), 2) {
+            const Rect r{-40, -90, 80, 80};
+            if (form == 0) itemPicture(r);
+            if (form == 1) itemPicture(r, 10);
+            if (form == 2) itemPicture(r, 20, 15);
+            if (form == 3) itemPicture(r, Rect{-70, -110, 140, 130});
+        }
+    };
+    struct Case { int form; Rect tap; };
+    for (Case k : {Case{0, {}}, Case{1, {-50, -100, 100, 100}}, Case{2, {-60, -105, 120, 110}}, Case{3, {-70, -110, 140, 130}}}) {
+        SCOPED_TRACE(k.form);
+        Pick p(k.form);
+        const auto& d = p.drawables();
+        ASSERT_EQ(d.size(), k.form == 0 ? 1u : 2u);
+        EXPECT_EQ(d[0].kind, Drawable::Picture);
+        EXPECT_EQ(d[0].path, "assets/items/item17.svg");  // FixItemB's picture
+        EXPECT_EQ(d[0].rect.x, -40);
+        EXPECT_EQ(d[0].rect.h, 80);
+        EXPECT_TRUE(d[0].onFrame(1) && !d[0].onFrame(2));
+        if (k.form == 0) continue;
+        EXPECT_EQ(d[1].kind, Drawable::HitArea);
+        EXPECT_TRUE(d[1].onFrame(1) && !d[1].onFrame(2));
+        EXPECT_EQ(std::vector<float>({d[1].rect.x, d[1].rect.y, d[1].rect.w, d[1].rect.h}),
+                  std::vector<float>({k.tap.x, k.tap.y, k.tap.w, k.tap.h}));
+    }
+}
+
+// Stage code reads a flag or a counter of a clip through these: a missing field, a missing clip
+// or a field of another kind gives the fallback (std::get would throw on a flag read as a counter).
+TEST(StageScene, FieldReadersNeverThrow) {
+    Clip c;
+    bool b = true;
+    int i = 3;
+    double d = 0.5;
+    std::string t = "x";
+    c.field("b", &b);
+    c.field("i", &i);
+    c.field("d", &d);
+    c.field("t", &t);
+    EXPECT_EQ(intField(&c, "i"), 3);
+    EXPECT_TRUE(boolField(&c, "b"));
+    EXPECT_EQ(doubleField(&c, "d"), 0.5);
+    EXPECT_EQ(intField(&c, "b", -1), -1);
+    EXPECT_EQ(intField(&c, "d", -1), -1);
+    EXPECT_EQ(intField(&c, "t", -1), -1);
+    EXPECT_FALSE(boolField(&c, "i"));
+    EXPECT_TRUE(boolField(&c, "i", true));
+    EXPECT_EQ(doubleField(&c, "i", 2), 2);
+    EXPECT_EQ(intField(&c, "none", 7), 7);
+    EXPECT_EQ(intField(nullptr, "i"), 0);
+    EXPECT_FALSE(boolField(nullptr, "b"));
+}
+
 // The item window names what was taken under its picture: every picture a give can show has one
 // short name of its own, and a number without a picture has none.
 TEST(StageGivers, EveryItemPictureHasItsName) {
@@ -475,10 +534,11 @@ TEST(StagePanels, MenuVolumeFollowsTheSettingAtClosing) {
 TEST(StagePanels, ContainerExtrasFollowTheStage) {
     Game g;
     registerStage9();
-    registerStage(fixture::def(6));
+    registerStage6();
+    registerTutorial();
     registerStage(fixture::def(10));
-    struct Case { int stage; bool reb, me; };
-    for (Case k : {Case{9, true, false}, Case{6, false, true}, Case{0, false, true}, Case{10, false, false}}) {
+    struct Case { const char* stage; bool reb, me; };
+    for (Case k : {Case{"st9", true, false}, Case{"st6", false, true}, Case{"t1", false, true}, Case{"st10", false, false}}) {
         SCOPED_TRACE(k.stage);
         g.enter(k.stage);
         auto* reb = dynamic_cast<Stage9Overlay*>(g.at("game.reb"));
@@ -503,20 +563,36 @@ TEST(StagePanels, ContainerExtrasFollowTheStage) {
     }
 }
 
+// The stages' own clear panels, hint keys and touch forms, as their declarations give them.
 TEST(StagePanels, ClearPanelTable) {
-    struct Case { int stage; const char* key; const char* next; bool hides; bool touchEnd; };
-    for (Case k : {Case{0, "ft", "st1", true, false}, Case{1, "stc2", "st2", true, false}, Case{5, "stc6", "st6", false, false},
-                   Case{8, "stc9", "st9", true, true}, Case{19, "stc20", "st20", true, false},
-                   Case{24, "stc25", "st25", false, false}}) {
-        ClearPanel p(k.stage);
-        EXPECT_EQ(p.storedKey(), k.key);
-        EXPECT_EQ(p.nextLabel(), k.next);
-        EXPECT_EQ(p.hidesMenuButton(), k.hides) << k.stage;
-        EXPECT_EQ(p.buttonsOnTouchEnd(), k.touchEnd);
+    {
+        Game g;
+        registerStages();
+        struct Case {
+            const char* stage;
+            const char* key;
+            const char* next;
+            bool hides, touchEnd;
+            const char* hint;
+            bool hintOnTouchEnd;
+        };
+        for (Case k : {Case{"t1", "ft", "st1", true, false, "", false}, Case{"st1", "stc2", "st2", true, false, "st1hint", false},
+                       Case{"st5", "stc6", "st6", false, false, "st5hint", false},
+                       Case{"st8", "stc9", "st9", true, true, "st8hint", false},
+                       Case{"st19", "stc20", "st20", true, false, "st19hint", true},
+                       Case{"st24", "stc25", "st25", false, false, "st24hint", false}}) {
+            SCOPED_TRACE(k.stage);
+            g.enter(k.stage);
+            auto* p = g.game()->childAs<ClearPanel>("sc");
+            ASSERT_NE(p, nullptr);
+            EXPECT_EQ(p->storedKey(), k.key);
+            EXPECT_EQ(p->nextLabel(), k.next);
+            EXPECT_EQ(p->hidesMenuButton(), k.hides);
+            EXPECT_EQ(p->buttonsOnTouchEnd(), k.touchEnd);
+            EXPECT_EQ(g.game()->def().hintKey, k.hint);
+            EXPECT_EQ(g.game()->def().hintClosesOnTouchEnd, k.hintOnTouchEnd);
+        }
     }
-    EXPECT_EQ(hintKey(0), "");
-    EXPECT_EQ(hintKey(19), "st19hint");
-    EXPECT_EQ(stageLabel(0), "t1");
     // a second press on the panel does nothing
     Game g;
     g.enter();

@@ -12,6 +12,7 @@
 #include "album/cat_unlock.h"
 #include "album/cats.h"
 #include "stage/cat_box.h"
+#include "stage/failure_lines.h"
 #include "stage/panels.h"
 #include "stage/stage_cat.h"
 #include "stage_fixture.h"
@@ -57,7 +58,7 @@ TEST(StageCat, EachStageDrawsItsOwnCatEverywhere) {
         const std::string home = boxHome(n);
 
         // the intro's box, before the intro plays out
-        g.world.root()->gotoAndStop(stageLabel(n));
+        g.world.root()->gotoAndStop(n == 0 ? "t1" : StageDef(n).label);
         g.tick();
         Clip* intro = g.at("game.StageIntroClip.IntroBox");
         ASSERT_TRUE(intro);
@@ -159,16 +160,19 @@ TEST(StageCat, EveryFailurePictureAStageNamesHasItsCat) {
     }
 }
 
-// The album's names and the pictures' table of looks list the same cats in the same order.
-TEST(StageCat, AlbumNamesFollowTheTableOfLooks) {
-    std::ifstream in(BOXCATS_SOURCE_DIR "/tools/art/cats.py");
-    ASSERT_TRUE(in);
-    std::string src((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const std::regex row(R"re(\("(\w+)", dict\()re");
-    std::vector<std::string> names;
-    for (std::sregex_iterator it(src.begin(), src.end(), row), end; it != end; ++it) names.push_back((*it)[1]);
-    ASSERT_EQ(int(names.size()), kCatCount);
-    for (int n = 1; n <= kCatCount; ++n) EXPECT_EQ(names[n - 1], catInfo(n).name) << "cat " << n;
+// Each failure picture has its own line under it, and only that one.
+TEST(StageCat, EachFailurePictureHasItsOwnLine) {
+    FailureBoard board(3);
+    std::set<std::string> seen;
+    for (int f = 2; f <= 25; ++f) {
+        std::vector<std::string> lines;
+        for (auto& d : board.drawables())
+            if (d.kind == Drawable::Text && d.onFrame(f)) lines.push_back(d.text);
+        ASSERT_EQ(lines, std::vector<std::string>{failureLine(f)}) << "board frame " << f;
+        EXPECT_TRUE(seen.insert(lines[0]).second) << "the line of frame " << f << " repeats";
+        EXPECT_LE(lines[0].size(), 32u) << "one line under the picture: " << lines[0];
+    }
+    for (auto& d : board.drawables()) EXPECT_FALSE(d.kind == Drawable::Text && d.onFrame(1)) << d.text;
 }
 
 } // namespace

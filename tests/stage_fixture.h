@@ -54,20 +54,20 @@ struct FixItemC : InventoryItem {
 
 struct FixPickA : ItemPickup {
     FixPickA() : ItemPickup("FixPickA", itemOf<FixItemA>(), 3) {
-        picture("assets/items/item15.svg", {-50, -50, 100, 100}, 1, 1);
+        itemPicture({-50, -50, 100, 100}, 10);
         fill(0xf7e3c0, 1, {-50, -20, 100, 40}, 2, 2);  // the empty spot
     }
 };
 struct FixPickB : ItemPickup {
     FixPickB() : ItemPickup("FixPickB", itemOf<FixItemB>(), 2) {
-        picture("assets/items/item17.svg", {-50, -50, 100, 100}, 1, 1);
+        itemPicture({-50, -50, 100, 100});
     }
 };
 struct FixPickC : ItemPickup {
     FixPickC() : ItemPickup("FixPickC", itemOf<FixItemC>(), 4) {
         tapOn("hMc");
         place<DropArea>(1, 2, "hMc", Rect{-50, -50, 100, 100}, true);
-        picture("assets/items/item28.svg", {-50, -50, 100, 100}, 1, 1).hit = false;
+        itemPicture({-50, -50, 100, 100}).hit = false;
     }
 };
 struct FixBag : StageClip {
@@ -138,8 +138,7 @@ struct FixScene : SceneRoot {
         flag("tflag", &tflag, 0);
         field("starts", &starts);
         fill(0xfff4e0, 1, {0, 0, 1970, 990}).hit = false;
-        put<CatBox>("dBox").at(360, 760);
-        put("hMc", [] { return std::static_pointer_cast<Clip>(make<DropArea>(Rect{-110, -220, 220, 200})); }).at(360, 760);
+        putCat(360, 760);
         put<FixBag>("bag").at(140, 300);
         put<FixBell>("bell").at(600, 300);
         put<FixTree>("ki").at(1000, 560);
@@ -154,8 +153,7 @@ struct FixScene : SceneRoot {
 constexpr int kStage = 12;
 
 inline StageDef def(int number = kStage) {
-    StageDef d;
-    d.number = number;
+    StageDef d(number);
     d.scene = [] { return std::static_pointer_cast<Clip>(make<FixScene>()); };
     d.hints = {"Look in the bag.", "The tree likes the food.", "Feed the fruit to the cat."};
     return d;
@@ -183,7 +181,6 @@ struct Game {
         FakeNetwork::reset();
         registerStageFramework();
         registerStage(def(kStage));
-        registerStage(def(0));
         world.setRoot(make<AppRoot>());
         world.root()->setField("go", false);  // tests jump straight to a stage: no start-up wait
         hooks.storeGet = [](const std::string& key) -> std::optional<FieldValue> {
@@ -229,8 +226,9 @@ struct Game {
         return runPlayScript(world, clock, std::string(BOXCATS_SOURCE_DIR "/tests/fixtures/") + name, hooks, out);
     }
     // Enter the stage and wait out the intro.
-    void enter(int n = kStage) {
-        world.root()->gotoAndStop(stageLabel(n));
+    void enter(int n = kStage) { enter(StageDef(n).label); }
+    void enter(const std::string& label) {
+        world.root()->gotoAndStop(label);
         for (int i = 0; i < 31; ++i) tick();
     }
     void tick(int n = 1) {

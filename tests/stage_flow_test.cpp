@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "stage_fixture.h"
+#include "stages/tutorial.h"
 
 using namespace bc;
 using fixture::Game;
@@ -17,6 +18,11 @@ TEST(StagePlay, RoadsThroughTheFixtureStage) {
 
 TEST(StagePlay, TutorialClearStoresFtAndLeadsToStageOne) {
     Game g;
+    // the tutorial's form around the fixture scene, with the standard arrows and hint panel
+    StageDef d = tutorialDef();
+    d.scene = fixture::def().scene;
+    d.rightArrow = d.leftArrow = d.hintPanel = nullptr;
+    registerStage(d);
     int rc = g.play(R"(
 goto t1
 wait 31

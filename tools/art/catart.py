@@ -571,7 +571,8 @@ def head(cat, sw=6):
                   "M-70,4 L-56,7", "M-72,16 L-58,16", "M70,4 L56,7", "M72,16 L58,16"):
             o.append(path(d, stroke=c, sw=5))
     elif p == "patches":
-        o.append(ellipse(31, -16, 29, 25, fill=cat.second, stroke=None))
+        # one big patch over the right eye and ear, big enough to read on a phone's album page
+        o.append(ellipse(26, -22, 42, 36, fill=cat.second, stroke=None))
         skin_r = cat.second
     elif p == "calico":
         o.append(ellipse(31, -16, 29, 25, fill=cat.second, stroke=None))

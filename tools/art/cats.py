@@ -1,43 +1,73 @@
 """The 24 album cats' looks, the one table every picture of a cat reads: the album (entry, profile,
 unlock face), the stage cat boxes, the failure pictures, the ending and any stage picture of the
-stage's own cat. Stage N (1..24) is cat N's stage. The cats' names and profile lines live in
-album/cats.cpp, in the same order.
+stage's own cat, and the album's names and profile lines (make_cat_table.py writes them into
+album/cat_table.inc for the game). Stage N (1..24) is cat N's stage.
 
 Colours may be names from catart.COATS / catart.EYES or #rrggbb.
 """
 
 import catart as A
 
-# name, looks (catart.Cat arguments: coat, pattern, eye, secondary, tertiary)
+# name, the album's profile line, looks (catart.Cat arguments: coat, pattern, eye, secondary,
+# tertiary). Any two must tell apart by coat alone at a phone's album size (check_cats.py).
 CATS = [
-    ("Mikan", dict(coat="orange", pattern="tabby", eye="green")),
-    ("Mochi", dict(coat="white", pattern="plain", eye="blue")),
-    ("Kuro", dict(coat="black", pattern="plain", eye="amber")),
-    ("Sora", dict(coat="grey", pattern="tabby", eye="blue")),
-    ("Kinako", dict(coat="cream", pattern="plain", eye="hazel")),
-    ("Hana", dict(coat="white", pattern="calico", eye="green", secondary="orange", tertiary="black")),
-    ("Tora", dict(coat="brown", pattern="tabby", eye="amber")),
-    ("Momo", dict(coat="white", pattern="patches", eye="copper", secondary="orange")),
-    # brown with white socks and chin, so it never reads as Choco
-    ("Socks", dict(coat="brown", pattern="socks", eye="green")),
-    # a biscuit-tan tabby with bold stripes, so it never reads as the plain cream Kinako
-    ("Biscuit", dict(coat="#e4b77f", pattern="tabby", eye="copper", secondary="#a8703e")),
-    ("Pepper", dict(coat="silver", pattern="tabby", eye="green")),
-    ("Latte", dict(coat="cream", pattern="point", eye="blue")),
-    ("Choco", dict(coat="chocolate", pattern="plain", eye="amber")),
-    ("Yuki", dict(coat="white", pattern="patches", eye="green", secondary="grey")),
-    ("Maru", dict(coat="orange", pattern="plain", eye="hazel")),
-    ("Tux", dict(coat="black", pattern="tuxedo", eye="green")),
-    ("Kiki", dict(coat="grey", pattern="plain", eye="amber")),
-    ("Nori", dict(coat="black", pattern="patches", eye="hazel")),
+    ("Mikan", "Loves warm boxes and the first sunbeam of the day.",
+     dict(coat="orange", pattern="tabby", eye="green")),
+    ("Mochi", "Soft as a rice cake, and just as sweet.",
+     dict(coat="white", pattern="plain", eye="blue")),
+    ("Kuro", "A quiet shadow who purrs the moment you sit down.",
+     dict(coat="black", pattern="plain", eye="amber")),
+    # sky blue-grey, so it never reads as the grey Kiki
+    ("Sora", "Watches the clouds for hours and names every one.",
+     dict(coat="#93a9cc", pattern="tabby", eye="blue", secondary="#6a7fa3")),
+    ("Kinako", "Smells faintly of warm toast. Nobody knows why.",
+     dict(coat="cream", pattern="plain", eye="hazel")),
+    ("Hana", "Brings you a flower petal whenever she is happy.",
+     dict(coat="white", pattern="calico", eye="green", secondary="orange", tertiary="black")),
+    ("Tora", "A brave little tiger, scared only of the vacuum.",
+     dict(coat="brown", pattern="tabby", eye="amber")),
+    ("Momo", "Sleeps curled into a perfect peach-shaped ball.",
+     dict(coat="white", pattern="patches", eye="copper", secondary="orange")),
+    # cinnamon with white socks and chin
+    ("Socks", "Tiptoes everywhere in four clean white socks.",
+     dict(coat="#a0574a", pattern="socks", eye="green")),
+    # biscuit tan with a white blaze, chest and paws, so it never reads as the plain cream Kinako
+    ("Biscuit", "Kneads every blanket until it is a proper bed.",
+     dict(coat="#e4b77f", pattern="tuxedo", eye="copper")),
+    # silver with charcoal points, a dusting of pepper
+    ("Pepper", "Sneezes when surprised, then acts very cool about it.",
+     dict(coat="silver", pattern="point", eye="green", secondary="#5d5866")),
+    ("Latte", "Chats all morning about everything she has seen.",
+     dict(coat="cream", pattern="point", eye="blue")),
+    ("Choco", "Rich brown fur and a heart just as sweet.",
+     dict(coat="#5f4031", pattern="plain", eye="amber")),
+    ("Yuki", "Arrived on a snowy day and decided to stay.",
+     dict(coat="white", pattern="patches", eye="green", secondary="grey")),
+    # ginger with a white patch, so it never reads as the tabby Mikan
+    ("Maru", "Perfectly round and perfectly content.",
+     dict(coat="orange", pattern="patches", eye="hazel", secondary="white")),
+    ("Tux", "Always dressed for dinner, and always early.",
+     dict(coat="black", pattern="tuxedo", eye="green")),
+    ("Kiki", "Hops up every shelf to see what is on top.",
+     dict(coat="grey", pattern="tuxedo", eye="amber")),
+    ("Nori", "Small, curious and full of quiet questions.",
+     dict(coat="black", pattern="patches", eye="hazel")),
     # caramel on custard, so it never reads as the calico Hime
-    ("Pudding", dict(coat="cream", pattern="patches", eye="amber", secondary="#c98a4b")),
+    ("Pudding", "Wobbles a little when she walks and does not mind at all.",
+     dict(coat="cream", pattern="patches", eye="amber", secondary="#c98a4b")),
     # ginger and white (white blaze, chest and paws), so it never reads as the tabby Mikan
-    ("Ginger", dict(coat="orange", pattern="tuxedo", eye="amber")),
-    ("Luna", dict(coat="silver", pattern="plain", eye="blue")),
-    ("Azuki", dict(coat="brown", pattern="patches", eye="copper", secondary="chocolate")),
-    ("Taro", dict(coat="grey", pattern="socks", eye="hazel")),
-    ("Hime", dict(coat="cream", pattern="calico", eye="blue", secondary="orange", tertiary="chocolate")),
+    ("Ginger", "Follows you from room to room, just to be near.",
+     dict(coat="orange", pattern="tuxedo", eye="amber")),
+    # moon silver with one dark patch
+    ("Luna", "Sits at the window each night to greet the moon.",
+     dict(coat="silver", pattern="patches", eye="blue", secondary="black")),
+    ("Azuki", "Small as a bean, loud as a drum at dinnertime.",
+     dict(coat="#a0574a", pattern="patches", eye="copper", secondary="chocolate")),
+    # lilac, the colour of taro
+    ("Taro", "Naps on the warm laundry, every single time.",
+     dict(coat="#b79aae", pattern="socks", eye="hazel")),
+    ("Hime", "A little princess who always shares her cushion.",
+     dict(coat="cream", pattern="calico", eye="blue", secondary="#d9662e", tertiary="black")),
 ]
 COUNT = len(CATS)
 
@@ -60,9 +90,14 @@ def name(n):
     return CATS[n - 1][0]
 
 
+def line(n):
+    """Cat n's one-line profile text in the album."""
+    return CATS[n - 1][1]
+
+
 def looks(n):
     """Cat n's looks (1..COUNT); 0 is the tutorial's and stage 25's cat."""
-    return dict(CATS[n - 1][1]) if n else dict(STAGE_CAT)
+    return dict(CATS[n - 1][2]) if n else dict(STAGE_CAT)
 
 
 def cat(n, **over):

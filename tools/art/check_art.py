@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Checks that the committed pictures are exactly what their generators make: regenerates every
-picture into a temporary folder and compares byte for byte. Every SVG under assets/ must come from
-a generator, except the hand-made test fixtures below. Never writes into the source tree.
+picture (and the album's table of cats, the browser's icons) into a temporary folder and compares
+byte for byte. Every SVG under assets/ and every icon under tools/web/icons/ must come from a
+generator, except the hand-made test fixtures below. Never writes into the source tree.
     python3 tools/art/check_art.py [SOURCE_ROOT]"""
 
 import os
@@ -47,6 +48,7 @@ def main(argv):
                 if a.read() != b.read():
                     problems.append("differs from its generator: " + rel)
         committed = {"assets/" + p for p in files_under(os.path.join(src, "assets")) if p.endswith(".svg")}
+        committed |= {"tools/web/icons/" + p for p in files_under(os.path.join(src, "tools", "web", "icons"))}
         for rel in sorted(committed - made - HAND_MADE):
             problems.append("no generator makes: " + rel)
     for p in problems:

@@ -552,15 +552,17 @@ def scenes(n=0):
         A.path("M340,100 Q350,90 360,100 Q370,110 380,100", stroke="#c8c24a", sw=4),
         A.path("M372,170 Q382,160 392,170 Q402,180 412,170", stroke="#c8c24a", sw=4))
 
+    # the cat dashes off to the right, looking back over its shoulder, so it shows which cat ran
     s[22] = scene(
-        "ran away: only a tail whisking out of the picture",
+        "ran away: dashing off out of the picture with a grumpy look back",
         bg(A.PALETTE["paper"]),
-        A.ground_shadow(200, 404, 130, 14, shade_of(FLOOR)),
-        A.catbox(None, 200, 300, 0.9, empty=True),
-        paw_steps([(340, 400), (390, 386), (440, 402), (490, 388)], shade_of(FLOOR, 0.3)),
-        A.puff(520, 360, 30, A.PALETTE["cream"]), A.puff(460, 380, 20, A.PALETTE["cream"]),
-        rump(C(), 600, 372),
-        A.motion_lines(420, 300, 60, 3, 18, 180), A.exclaim(200, 150, 1.2))
+        A.ground_shadow(170, 404, 120, 14, shade_of(FLOOR)),
+        A.catbox(None, 170, 300, 0.8, empty=True),
+        paw_steps([(300, 400), (340, 386), (380, 402)], shade_of(FLOOR, 0.3)),
+        A.puff(370, 372, 26, A.PALETTE["cream"]), A.puff(330, 390, 18, A.PALETTE["cream"]),
+        rump(C(), 450, 376),
+        A.cat_svg(C(expression="grumpy"), "head", 492, 318, 0.72, 10),
+        A.motion_lines(330, 270, 50, 3, 18, 180), A.exclaim(170, 160, 1.1))
 
     s[23] = scene(
         "stuck in a pipe, head out one end and tail out the other",

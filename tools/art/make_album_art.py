@@ -3,7 +3,7 @@
 unlock portrait), the not-found card, the new-badge, the page and screen backgrounds, the
 arrows, the back and close buttons and the page dots. Deterministic; run from anywhere:
     python3 tools/art/make_album_art.py [--out DIR]
-The cats' looks come from cats.py; their names and profile lines live in album/cats.cpp.
+The cats' looks, names and profile lines come from cats.py.
 """
 
 import math
@@ -20,6 +20,7 @@ import outdir  # noqa: E402
 
 P = A.PALETTE
 LIP = "#e3c596"
+BADGE = "#b8443a"  # coral deepened until cream text on it reads at 4.5:1
 
 # Cat n's album showing (its looks are in cats.py): page-card expression, profile pose (pose, arms,
 # expression, props) and where its eyes look.
@@ -239,10 +240,11 @@ def unlock_glow():
 
 
 def new_badge():
-    """Coral tag; the game writes NEW on it. 88 x 60."""
-    o = [A.rect(5, 8, 78, 46, 20, fill=A.shade(P["coral"], 0.25), stroke=None),
-         A.rect(5, 5, 78, 46, 20, fill=P["coral"], sw=4.5),
-         A.path("M18,15 Q30,11 44,12", stroke=A.light(P["coral"], 0.45), sw=3.5),
+    """Deep coral tag; the game writes NEW on it in cream (4.9:1, as small text wants). 88 x 60."""
+    tag = BADGE
+    o = [A.rect(5, 8, 78, 46, 20, fill=A.shade(tag, 0.25), stroke=None),
+         A.rect(5, 5, 78, 46, 20, fill=tag, sw=4.5),
+         A.path("M18,15 Q30,11 44,12", stroke=A.light(tag, 0.35), sw=3.5),
          A.sparkle(80, 10, 8)]
     return A.document(88, 60, o)
 

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Regenerates every picture of the game (and docs/failure-pictures.md) by running each generator.
+"""Regenerates every picture of the game (and docs/failure-pictures.md, the album's table of cats and
+the browser's icons) by running each generator.
 Deterministic; run from anywhere:
     python3 tools/art/make_art.py [--out DIR]
 With --out the files go under DIR (mirroring the repository) instead of into the source tree."""
@@ -11,11 +12,13 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 
 GENERATORS = (
+    "make_cat_table.py",          # album/cat_table.inc (the album's names and profile lines)
     "make_cat_art.py",            # assets/common/catbox_*.svg, assets/fail/, docs/failure-pictures.md
     "make_album_art.py",          # assets/album/
     "shell/make_shell_art.py",    # assets/shell/
     "stage/make_stage_art.py",    # assets/stage/
     "stages/make_stage_art.py",   # assets/stages/, assets/items/, assets/ending/, assets/pieces/
+    "../web/make_icons.py",       # tools/web/icons/ (the browser's home-screen icons)
 )
 
 

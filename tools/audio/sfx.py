@@ -45,8 +45,9 @@ def _tick(rng, seconds, fc, q, tau):
 
 def ClickSE(rng):
     d = 0.14
-    body = mul(sine(1450, d), env_perc(d, 0.0008, 0.012))
-    low = mul(sine(520, d), env_perc(d, 0.001, 0.02))
+    # Body and wood ring a little: loud enough over the music without squashing the tick.
+    body = mul(sine(1450, d), env_perc(d, 0.0008, 0.018))
+    low = mul(sine(520, d), env_perc(d, 0.001, 0.03))
     tick = _tick(rng, d, 3200, 3.0, 0.004)
     out = add(add(gain(body, 0.6), low, 0, 0.5), tick, 0, 0.6)
     return out, ["lowpass", "7000"] + ROOM

@@ -310,16 +310,30 @@ def _sliding_min(x, half):
     return out
 
 
-def level(a, rms_db, ceiling_db, rounds=12):
-    """Gain to a whole-file RMS of `rms_db`, peaks held under `ceiling_db` by the limiter.
-    Returns (samples, gain reduction in dB the limiter needed at most)."""
-    target = 10.0 ** (rms_db / 20.0)
-    g = target / max(rms(a), 1e-12)
+def loudest_window(a, seconds=0.1):
+    """RMS of the loudest `seconds`-long stretch (the whole signal when shorter): how loud a
+    short sound seems, whatever the length of its tail."""
+    w = min(len(a), max(1, ns(seconds)))
+    if w == 0:
+        return 0.0
+    sq = [v * v for v in a]
+    s = best = sum(sq[:w])
+    for i in range(w, len(sq)):
+        s += sq[i] - sq[i - w]
+        best = max(best, s)
+    return math.sqrt(max(best, 0.0) / w)
+
+
+def level(a, target_db, ceiling_db, measure=rms, release=0.03, rounds=12):
+    """Gain to `target_db` by `measure` (whole-file RMS unless told), peaks held under
+    `ceiling_db` by the limiter. Returns (samples, gain reduction in dB the limiter needed at most)."""
+    target = 10.0 ** (target_db / 20.0)
+    g = target / max(measure(a), 1e-12)
     out = a
     for _ in range(rounds):
-        out = limit([v * g for v in a], ceiling_db)
-        got = rms(out)
-        if abs(db(got) - rms_db) < 0.05:
+        out = limit([v * g for v in a], ceiling_db, release=release)
+        got = measure(out)
+        if abs(db(got) - target_db) < 0.05:
             break
         g *= target / max(got, 1e-12)
     squeezed = db(peak([v * g for v in a])) - ceiling_db

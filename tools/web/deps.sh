@@ -46,11 +46,12 @@ fetch() {
   find "$src/$pkg" -mindepth 1 -maxdepth 1 -type d | head -1
 }
 
-# build NAME PACKAGE cmake-args...: configures, builds and installs once; a stamp marks it done.
+# build NAME PACKAGE cmake-args...: configures, builds and installs once; a stamp marks it done and
+# holds the options it was built with, so other options build it again.
 build() {
   local name=$1 pkg=$2; shift 2
   local stamp=$prefix/.done-$name
-  [ -f "$stamp" ] && return 0
+  [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$*" ] && return 0
   local dir; dir=$(fetch "$pkg") || exit 1
   echo "web deps: building $name from $(basename "$dir")"
   rm -rf "$work/build-$name"
@@ -61,7 +62,7 @@ build() {
   cmake --build "$work/build-$name" -j"$jobs" >>"$work/build-$name.log" 2>&1 \
     && cmake --install "$work/build-$name" >>"$work/build-$name.log" 2>&1 \
     || { tail -40 "$work/build-$name.log"; exit 1; }
-  touch "$stamp"
+  printf '%s' "$*" >"$stamp"
 }
 
 build sdl2 libsdl2 -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF
@@ -70,9 +71,10 @@ build freetype freetype -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_
 build sdl2_image libsdl2-image -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_BACKEND_STB=ON -DSDL2IMAGE_SVG=ON \
   -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_TESTS=OFF -DSDL2IMAGE_DEPS_SHARED=OFF \
   -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_JXL=OFF -DSDL2IMAGE_TIF=OFF -DSDL2IMAGE_WEBP=OFF -DSDL2IMAGE_JPG=OFF
+# The sounds are Ogg Vorbis: stb_vorbis, which ships inside SDL2_mixer's source, decodes them.
 build sdl2_mixer libsdl2-mixer -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_DEPS_SHARED=OFF \
-  -DSDL2MIXER_MP3=ON -DSDL2MIXER_MP3_DRMP3=ON -DSDL2MIXER_MP3_MPG123=OFF \
+  -DSDL2MIXER_VORBIS=STB -DSDL2MIXER_MP3=OFF -DSDL2MIXER_WAVE=OFF \
   -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_OPUS=OFF \
-  -DSDL2MIXER_VORBIS=OFF -DSDL2MIXER_WAVPACK=OFF -DSDL2MIXER_WAVE=ON -DSDL2MIXER_CMD=OFF
+  -DSDL2MIXER_WAVPACK=OFF -DSDL2MIXER_CMD=OFF
 build sdl2_ttf libsdl2-ttf -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF -DSDL2TTF_SAMPLES=OFF
 echo "web deps: ready in $prefix"

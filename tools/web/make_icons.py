@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the web app's home-screen icons into tools/web/icons/: the happy cat in its box, from the
-game's own art kit, drawn by the game's own SVG renderer (tools/art/svg2png, built here if missing).
-Deterministic; run from anywhere:  python3 tools/web/make_icons.py
+game's own art kit, drawn by the game's own SVG renderer (tools/art/render.py). Deterministic; run
+from anywhere:  python3 tools/web/make_icons.py [--out DIR]   (tools/art/make_art.py runs it too, and
+the art check compares its output with the committed icons byte for byte)
   icon-192.png, icon-512.png   rounded cream tile with the cat filling most of it
   icon-maskable-512.png        full-bleed cream, the cat inside the central safe circle (radius 40 %)
   apple-touch-icon.png         180 px full-bleed cream (iOS rounds the corners itself)
@@ -17,6 +18,8 @@ ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
 sys.path.insert(0, os.path.join(ROOT, "tools", "art"))
 
 import catart as A  # noqa: E402
+import outdir  # noqa: E402
+from render import svg2png  # noqa: E402
 
 P = A.PALETTE
 SIZE = 512
@@ -49,18 +52,8 @@ def full_bleed():
     return A.document(SIZE, SIZE, cat(1.2), background=P["cream"])
 
 
-def svg2png():
-    exe = os.path.join(ROOT, "build", "tools", "svg2png")
-    if not os.path.exists(exe):
-        os.makedirs(os.path.dirname(exe), exist_ok=True)
-        flags = subprocess.check_output(["pkg-config", "--cflags", "--libs", "SDL2_image"], text=True).split()
-        subprocess.check_call(["cc", os.path.join(ROOT, "tools", "art", "svg2png.c"), "-o", exe] + flags)
-    return exe
-
-
 def main():
-    out = os.path.join(HERE, "icons")
-    os.makedirs(out, exist_ok=True)
+    out = os.path.dirname(outdir.target("tools", "web", "icons", "icon-512.png"))
     exe = svg2png()
     with tempfile.TemporaryDirectory() as tmp:
         for name, text, sizes in (("icon", tile(), {64: "favicon", 192: "icon-192", 512: "icon-512"}),

@@ -108,22 +108,26 @@ def arrows():
 
 
 def bottom_bars():
+    # The slots sit at x = 80 + 120 i, so the row is not centred on the screen: the bar runs past
+    # both edges alike, and the wells are small enough that the sixth shows whole at x = 680.
+    well_r = 37
+
     def bar(on):
         base = P["card"] if on else mix(P["card"], P["paper"], 0.5)
         top = P["card_light"] if on else mix(P["card_light"], P["paper"], 0.5)
-        b = [rect(-10, 14, 740, 180, 0, fill=shade(base, 0.2), stroke="none"),
-             rect(-10, 8, 740, 170, 28, fill=base, sw=6),
-             rect(-10, 8, 740, 26, 12, fill=top, sw=6)]
+        b = [rect(-40, 14, 800, 180, 0, fill=shade(base, 0.2), stroke="none"),
+             rect(-40, 8, 800, 170, 28, fill=base, sw=6),
+             rect(-40, 8, 800, 26, 12, fill=top, sw=6)]
         for i in range(6):
             x = 80 + 120 * i
             well = P["paper"] if on else mix(P["paper"], P["card"], 0.3)
-            b.append(ellipse(x, 96, 54, 52, fill=shade(well, 0.12), stroke="none"))
-            b.append(ellipse(x, 92, 54, 50, fill=well, stroke=shade(base, 0.3), sw=4))
+            b.append(circle(x, 96, well_r, fill=shade(well, 0.12), stroke="none"))
+            b.append(circle(x, 92, well_r, fill=well, stroke=shade(base, 0.3), sw=4))
             if on:
                 # a faint paw print in each empty well
                 b.append(group([ellipse(0, 6, 12, 10, fill=mix(well, base, 0.35), stroke="none")] +
                                [circle(dx, -10 + abs(dx) / 3, 5, fill=mix(well, base, 0.35), stroke="none")
-                                for dx in (-13, -4, 5, 14)], x, 92))
+                                for dx in (-13, -4, 5, 14)], x, 92, 0.8))
         if not on:
             b.append(path("M40,96 L680,96", stroke=shade(base, 0.3), sw=5, stroke_dasharray=None))
         return b
@@ -142,7 +146,7 @@ def card(w, h, band, deco=()):
 
 
 def cards():
-    save("fail_card.svg", 640, 1080, card(640, 1080, P["sky"], [
+    save("fail_card.svg", 640, 1100, card(640, 1100, P["sky"], [
         rect(40, 118, 560, 488, 26, fill=P["paper"], sw=5),
         drop(70, 70, 0.9), drop(575, 78, 0.7)]))
     confetti = [star(58, 52, 16), star(582, 50, 18, fill=P["coral"], rotate=12), sparkle(140, 120, 12),

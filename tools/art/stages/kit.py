@@ -78,6 +78,21 @@ def write(rel, text):
 SCENE_W, SCENE_H = 1970, 1280
 
 
+def bleed(d, by=8):
+    """Path data of a shape that runs to the scene's side edges, moved out past them: an outline
+    stroked along x = 0 or x = SCENE_W would show as a darker seam at the first and last view's edge."""
+    import re
+
+    def out(m):
+        x = float(m.group(2))
+        if x <= 0:
+            x -= by
+        elif x >= SCENE_W:
+            x += by
+        return "%s%s,%s" % (m.group(1), ("%g" % x), m.group(3))
+    return re.sub(r"(^|[ MLCQTS])(-?\d+(?:\.\d+)?),(-?\d+(?:\.\d+)?)", out, d)
+
+
 def vgrad(gid, y1, y2, stops):
     s = "".join('<stop offset="%d%%" stop-color="%s"/>' % (o, c) for o, c in stops)
     return ('<defs><linearGradient id="%s" x1="0" y1="%s" x2="0" y2="%s" gradientUnits="userSpaceOnUse">'
@@ -136,15 +151,15 @@ def garden_bg(extra_back="", extra_front="", ground_y=700, sky=("#bfe4f4", "#fff
     for cx, cy, s in ((170, 170, 1.1), (760, 120, 0.8), (1120, 230, 1.0), (1850, 300, 0.75), (420, 330, 0.6)):
         o.append(cloud(cx, cy, s))
     # far hills
-    o.append(path("M0,%d C200,%d 380,%d 600,%d C820,%d 980,%d 1240,%d C1480,%d 1700,%d 1970,%d L1970,%d L0,%d Z"
-                  % (ground_y - 90, ground_y - 170, ground_y - 190, ground_y - 110, ground_y - 40,
-                     ground_y - 180, ground_y - 130, ground_y - 70, ground_y - 200, ground_y - 110,
-                     ground_y + 20, ground_y + 20), fill="#d6ecbc", stroke="#b7d79a", sw=4))
+    o.append(path(bleed("M0,%d C200,%d 380,%d 600,%d C820,%d 980,%d 1240,%d C1480,%d 1700,%d 1970,%d L1970,%d L0,%d Z"
+                        % (ground_y - 90, ground_y - 170, ground_y - 190, ground_y - 110, ground_y - 40,
+                           ground_y - 180, ground_y - 130, ground_y - 70, ground_y - 200, ground_y - 110,
+                           ground_y + 20, ground_y + 20)), fill="#d6ecbc", stroke="#b7d79a", sw=4))
     o.append(extra_back)
     o.append(fence(-20, W + 20, ground_y + 10, 150))
     # lawn
-    o.append(path("M0,%d Q500,%d 985,%d Q1470,%d 1970,%d L1970,%d L0,%d Z"
-                  % (ground_y, ground_y - 16, ground_y, ground_y + 16, ground_y, H, H),
+    o.append(path(bleed("M0,%d Q500,%d 985,%d Q1470,%d 1970,%d L1970,%d L0,%d Z"
+                        % (ground_y, ground_y - 16, ground_y, ground_y + 16, ground_y, H + 8, H + 8)),
                   fill="url(#grass)", stroke="#8cbf6c", sw=5))
     for i, (tx, ty) in enumerate(((90, 760), (520, 990), (700, 820), (880, 980), (1180, 990), (1330, 800),
                                   (1520, 1000), (1780, 780), (1930, 960), (300, 1010), (1060, 760))):

@@ -63,9 +63,10 @@ def background():
         o.append(path("M440,250 L%d,420 Q%d,398 %d,420 Z" % (x0, (x0 + x1) // 2, x1), fill=CREAM, stroke=None))
     o.append(path(dome, stroke=OUT, sw=6))
     o.append(circle(440, 246, 10, fill=SUN, stroke=OUT, sw=4))
-    o.append(path("M60,1000 L300,960 L360,1040 L120,1090 Z", fill=light(SKY, 0.2), stroke=OUT, sw=5))
+    # the towel lies wholly above the item row
+    o.append(path("M60,900 L300,866 L350,930 L110,972 Z", fill=light(SKY, 0.2), stroke=OUT, sw=5))
     for k in range(1, 4):
-        o.append(line(60 + 60 * k, 1000 - 10 * k, 120 + 60 * k, 1090 - 12 * k, stroke=WHITE, sw=8))
+        o.append(line(60 + 60 * k, 900 - 8.5 * k, 110 + 60 * k, 972 - 10.5 * k, stroke=WHITE, sw=8))
     # view 3: a boardwalk with a lamp and a life ring behind the machine
     o.append(rect(1380, 860, 560, 40, 10, fill=WOOD, stroke=OUT, sw=5))
     for x in range(1400, 1940, 70):

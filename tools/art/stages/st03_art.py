@@ -34,11 +34,12 @@ def background():
     o.append(A.cat_svg(A.Cat(coat="grey", pattern="tabby", eye="amber", expression="happy"), "head",
                        540, 292, 0.48))
     # view 2: the counter under the rail, a shelf with jars
-    o.append(rect(640, 820, 690, 250, 14, fill=COUNTER, stroke=OUT, sw=6))
+    # the counter and its cupboards end above the item row
+    o.append(rect(640, 820, 690, 160, 14, fill=COUNTER, stroke=OUT, sw=6))
     o.append(rect(640, 810, 690, 40, 12, fill=light(COUNTER, 0.3), stroke=OUT, sw=6))
     for x in (700, 920, 1140):
-        o.append(rect(x, 880, 180, 160, 12, fill=shade(COUNTER, 0.1), stroke=OUT, sw=5))
-        o.append(rect(x + 70, 900, 40, 12, 6, fill=METAL, stroke=OUT, sw=3))
+        o.append(rect(x, 866, 180, 98, 12, fill=shade(COUNTER, 0.1), stroke=OUT, sw=5))
+        o.append(rect(x + 70, 882, 40, 12, 6, fill=METAL, stroke=OUT, sw=3))
     o.append(rect(700, 250, 200, 20, 6, fill=WOOD, stroke=OUT, sw=5))
     for i, (jx, c) in enumerate(((720, SUN), (780, LEAF), (840, PINK))):
         o.append(rect(jx, 180, 46, 70, 12, fill=c, stroke=OUT, sw=4))
@@ -47,8 +48,9 @@ def background():
     o.append(circle(1230, 230, 56, fill=CREAM, stroke=OUT, sw=6) + line(1230, 230, 1230, 196, stroke=OUT, sw=5)
              + line(1230, 230, 1254, 242, stroke=OUT, sw=5))
     # view 3: a rug, a side table under the coin, a little shelf with a fish bowl
-    o.append(ellipse(1640, 1000, 300, 70, fill=light(SKY, 0.1), stroke=OUT, sw=5))
-    o.append(ellipse(1640, 1000, 240, 50, fill=light(SKY, 0.4), stroke=None))
+    # the rug lies wholly above the item row
+    o.append(ellipse(1640, 926, 290, 56, fill=light(SKY, 0.1), stroke=OUT, sw=5))
+    o.append(ellipse(1640, 926, 232, 40, fill=light(SKY, 0.4), stroke=None))
     tbl = [rect(1380, 730, 220, 26, 10, fill=WOOD, stroke=OUT, sw=5),
            rect(1400, 756, 22, 180, 6, fill=WOOD_D, stroke=OUT, sw=4),
            rect(1558, 756, 22, 180, 6, fill=WOOD_D, stroke=OUT, sw=4)]

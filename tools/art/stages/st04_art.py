@@ -23,7 +23,8 @@ def background():
     for cx, cy, s in ((140, 140, 0.9), (900, 110, 1.0), (1500, 170, 0.8)):
         o.append(cloud(cx, cy, s))
     # jungle trees behind the enclosures
-    for x, s in ((60, 1.1), (330, 0.9), (620, 1.2), (1000, 1.0), (1320, 1.1), (1700, 0.9), (1930, 1.2)):
+    # the outer two stand whole inside the first and the last view
+    for x, s in ((110, 1.1), (330, 0.9), (620, 1.2), (1000, 1.0), (1320, 1.1), (1680, 0.9), (1860, 1.1)):
         o.append(far_tree(x, 660, s))
     # the lawn and the sandy zoo path
     o.append(vgrad("lawn", 640, H, [(0, "#b9dd98"), (100, "#9fcd7e")]))
@@ -215,12 +216,14 @@ def frog():
 
 def ice(cracked):
     o = [ellipse(110, 200, 100, 10, fill=shade(PATHC, 0.15), stroke=None),
-         path("M20,60 L60,20 L170,14 L204,56 L196,196 L24,198 Z", fill=ICE, stroke=mix(ICE, OUT, 0.6), sw=5),
+         path("M20,60 L60,20 L170,14 L204,56 L196,196 L24,198 Z", fill=ICE, stroke=None),
          path("M40,66 L70,36 L150,32", stroke=WHITE, sw=6),
          path("M170,40 L180,170", stroke=light(ICE, 0.5), sw=5)]
     # a fish frozen inside, for charm
     o.append(group(A.fish(0, 0, 1.0, fill=light("#f2a25e", 0.2)), 110, 120, 1.0, 10))
     o.append(path("M20,60 L60,20 L170,14 L204,56 L196,196 L24,198 Z", fill=light(ICE, 0.5), stroke=None, opacity=0.3))
+    # the brown line of every big object, over the frosted face
+    o.append(path("M20,60 L60,20 L170,14 L204,56 L196,196 L24,198 Z", stroke=OUT, sw=6))
     if cracked:
         o.append(path("M110,14 L96,70 L128,100 L104,150 L120,198", stroke=OUT, sw=4))
         o.append(path("M96,70 L54,90 M128,100 L180,110", stroke=OUT, sw=3))

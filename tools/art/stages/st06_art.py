@@ -38,7 +38,7 @@ def background():
     o.append(rect(650, 260, 700, 30, 10, fill=shade(SHOPC, 0.2), stroke=OUT, sw=6))
     # view 3: a garden with the neighbour's kennel and the dog asleep
     o.append(fence(1350, 1990, 780, 170))
-    o.append(far_tree(1880, 640, 1.1))
+    o.append(far_tree(1850, 640, 1.1))  # whole inside the last view
     ken = [path("M1520,640 L1640,540 L1760,640 Z", fill=CORAL, stroke=OUT, sw=6),
            rect(1530, 630, 220, 170, 8, fill=WOOD, stroke=OUT, sw=6),
            path("M1600,800 L1600,720 Q1640,670 1680,720 L1680,800 Z", fill="#3d3442", stroke=OUT, sw=5),

@@ -26,8 +26,8 @@ def background():
         y = (i * 151) % 640 + 20
         o.append(circle(x, y, 4 + i % 3, fill=WHITE, stroke=None, opacity=0.9))
     # far snowy hills and pines
-    o.append(path("M0,600 C260,480 520,520 760,590 C1000,500 1300,470 1560,560 C1760,510 1900,520 1970,560 "
-                  "L1970,720 L0,720 Z", fill="#e6f0f8", stroke=SNOW_S, sw=4))
+    o.append(path(bleed("M0,600 C260,480 520,520 760,590 C1000,500 1300,470 1560,560 C1760,510 1900,520 1970,560 "
+                        "L1970,720 L0,720 Z"), fill="#e6f0f8", stroke=SNOW_S, sw=4))
     for x, s in ((120, 0.6), (700, 0.5), (1330, 0.55), (1500, 0.45), (1880, 0.6)):
         o.append(group(path("M0,-150 L60,0 L-60,0 Z", fill=light(PINE, 0.35), stroke=mix(PINE, WHITE, 0.3), sw=4)
                        + path("M0,-150 L22,-96 Q0,-86 -22,-96 Z", fill=WHITE, stroke=None), x, 640, s))
@@ -43,7 +43,7 @@ def background():
     o.append("".join(cab))
     # the snowy ground
     o.append(vgrad("snow", 660, H, [(0, "#ffffff"), (100, "#e3eef7")]))
-    o.append(path("M0,680 Q400,650 860,684 Q1300,714 1970,676 L1970,%d L0,%d Z" % (H, H), fill="url(#snow)",
+    o.append(path(bleed("M0,680 Q400,650 860,684 Q1300,714 1970,676 L1970,%d L0,%d Z" % (H + 8, H + 8)), fill="url(#snow)",
                   stroke=SNOW_S, sw=5))
     for x, y in ((120, 1200), (420, 900), (760, 1180), (1030, 1010), (1300, 1190), (1480, 980), (1800, 1180)):
         o.append(path("M%d,%d q30,-14 60,0" % (x, y), stroke=SNOW_S, sw=4))

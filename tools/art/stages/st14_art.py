@@ -93,7 +93,7 @@ def ice():
 
 
 def puddle():
-    return document(280, 70, [ellipse(140, 50, 130, 18, fill=light(ICE, 0.2), stroke=shade(ICE, 0.25), sw=4),
+    return document(280, 70, [ellipse(140, 50, 130, 18, fill=light(ICE, 0.2), stroke=OUT, sw=4),
                               path("M70,46 Q100,40 130,44", stroke=WHITE, sw=4),
                               ellipse(230, 40, 20, 10, fill=ICE, stroke=OUT, sw=3),
                               ellipse(40, 42, 14, 8, fill=ICE, stroke=OUT, sw=3)])

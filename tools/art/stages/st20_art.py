@@ -28,7 +28,7 @@ def background():
     o.append(path("M460,540 L540,540 L528,556 L472,556 Z", fill=CORAL, stroke=OUT, sw=3))
     o.append(path("M500,536 L500,488 L530,536 Z", fill=WHITE, stroke=OUT, sw=3))
     # the shore: sand over the left two views, the sea on the right of view 3
-    o.append(path("M0,700 C400,680 900,690 1300,720 C1420,740 1480,860 1500,%d L0,%d Z" % (H, H), fill="url(#sand)",
+    o.append(path(bleed("M0,700 C400,680 900,690 1300,720 C1420,740 1480,860 1500,%d L0,%d Z" % (H + 8, H + 8)), fill="url(#sand)",
                   stroke=shade(SAND, 0.25), sw=5))
     o.append(path("M1300,720 C1420,740 1480,860 1500,1280", stroke=WHITE, sw=8))
     for i, (sx, sy) in enumerate(((120, 1000), (420, 780), (760, 1010), (1100, 800), (1240, 1000), (620, 860))):

@@ -244,7 +244,9 @@ def background():
     back.append("".join(barn))
     front = []
     # the drain pipe under the path in view 3
-    front.append(rect(1860, 880, 110, 80, 0, fill=shade(METAL, 0.2), stroke=OUT, sw=6))
+    # a short length of pipe, its capped end and joint ring whole inside the last view
+    front.append(rect(1860, 880, 86, 80, 16, fill=shade(METAL, 0.2), stroke=OUT, sw=6))
+    front.append(rect(1906, 872, 22, 96, 6, fill=shade(METAL, 0.1), stroke=OUT, sw=5))
     front.append(ellipse(1860, 920, 26, 40, fill="#5d5550", stroke=OUT, sw=6))
     front.append(path("M1700,1050 Q1800,990 1970,1000", stroke=shade(GRASS, 0.25), sw=8))
     # flowers and bunting
