@@ -196,6 +196,7 @@ check('stage 1 fails into its picture, after the sound is turned off in its menu
         await until(page, 'me.hintNote == "Hints need a connection"', 15000);
         await tap(page, 'me.myuBtn');
         await until(page, 'store.soundd == true');
+        await sleep(700);  // the button shows it from the next frame on
         await shot(page, 'menu-sound-off');
         await tap(page, 'me.closeBtn');
         await until(page, 'me.frame == 1');
