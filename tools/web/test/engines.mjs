@@ -22,9 +22,10 @@ export const PHONE = {width: 390, height: 844, deviceScaleFactor: 3, isMobile: t
 
 // ---- processes: each started in a group of its own, so its children end with it ----
 
-const groups = new Set();
+const groups = new Set();   // still to be ended
+const started = new Set();  // every group this run started
 
-function track(pid) { if (pid) groups.add(pid); return pid; }
+function track(pid) { if (pid) { groups.add(pid); started.add(pid); } return pid; }
 
 function killGroup(pid, signal = 'SIGKILL') {
     try { process.kill(-pid, signal); } catch { /* gone */ }
@@ -65,7 +66,7 @@ async function endGroup(pid, graceMs = 3000) {
 }
 
 // Processes still running from every group this run started (none, once all is closed).
-export function leftOver() { return [...groups].flatMap((g) => groupMembers(g)); }
+export function leftOver() { return [...started].flatMap((g) => groupMembers(g)); }
 
 function onPath(name) {
     for (const dir of (process.env.PATH || '').split(':')) {

@@ -6,7 +6,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 import {ENGINES, killAll, launchEngine, leftOver, stopShared} from './engines.mjs';
 import {
-    buildFiles, drag, expectQ, query, sleep, startServer, tap, until, waitFor, waitReady, withTimeout,
+    buildFiles, drag, expectQ, sleep, startServer, tap, until, waitFor, waitReady, withTimeout,
 } from './lib.mjs';
 
 const root = path.resolve(process.argv[2] || 'build/web');
@@ -541,6 +541,7 @@ async function finish(code) {
     try { await stopShared(); } catch { /* gone */ }
     const left = leftOver();
     if (left.length) {
+        for (const pid of left) try { process.kill(pid, 'SIGKILL'); } catch { /* gone */ }
         console.log(`FAIL processes left running: ${left.join(' ')} (killed)`);
         failed += 1;
         code = 1;
