@@ -31,6 +31,9 @@ async function openPage(ctx, url, sabotage) {
     page.setDefaultTimeout(60000);
     page.warnings = [];
     page.errors = [];
+    // what lib.mjs's helpers ask of a page (engines.mjs's page wrappers)
+    page.eval = (fn, ...args) => page.evaluate(fn, ...args);
+    page.tap = (x, y) => page.touchscreen.tap(x, y);
     page.on('console', (m) => { if (/^boxcats:/.test(m.text())) page.warnings.push(m.text()); });
     page.on('pageerror', (e) => page.errors.push(e.message));
     if (sabotage) await page.evaluateOnNewDocument(sabotage);
