@@ -369,6 +369,7 @@ check('a touch the system takes over the cat feeds nothing: the item goes back t
     {after: ['boot'], needs: ['touchCancel']}, async ({page, server, shot}) => {
         await page.goto(server.url);
         await waitReady(page);
+        await until(page, 'screen == "home"', 60000);  // past the start-up, which would take the root back
         await page.eval(() => {
             window.__bcCancels = 0;
             window.addEventListener('touchcancel', () => { window.__bcCancels += 1; }, true);
