@@ -17,11 +17,11 @@ enum class Ev {
     Click,        // a touch that went down and lifted on the same object, any finger
     RollOut,      // primary pointer left the object
     RollOver,     // primary pointer came onto the object
-    Tick,        // once per tick, after every playing clip has advanced
-    KeyDown,     // application-wide
-    Swipe,       // application-wide, gesture mode only
-    Activate,    // application-wide
-    Deactivate,  // application-wide
+    Tick,         // once per tick, after every playing clip has advanced
+    KeyDown,      // application-wide
+    Swipe,        // application-wide, gesture mode only
+    Activate,     // application-wide
+    Deactivate,   // application-wide
 };
 
 enum class Key { Back = 1, Other = 2 };
