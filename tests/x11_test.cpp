@@ -36,7 +36,11 @@ TEST(RealWindowX11, AWakeupReachingAWindowThatIsGoneIsNoError) {
     bc::tolerateLateWakeups();
     Display* game = XOpenDisplay(nullptr);
     Display* sdl = XOpenDisplay(nullptr);
-    ASSERT_TRUE(game && sdl);
+    if (!game || !sdl) {
+        if (game) XCloseDisplay(game);
+        if (sdl) XCloseDisplay(sdl);
+        FAIL() << "cannot open the display " << std::getenv("DISPLAY");
+    }
     Window w = XCreateSimpleWindow(game, DefaultRootWindow(game), 0, 0, 10, 10, 0, 0, 0);
     XSync(game, False);
     sendWakeup(sdl, w);
