@@ -29,10 +29,17 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// A folder of this run's own, removed with everything in it when the tests end.
 fs::path tempDir() {
-    fs::path d = fs::temp_directory_path() / ("bc_platform_test_" + std::to_string(::getpid()));
-    fs::create_directories(d);
-    return d;
+    static const struct Folder {
+        fs::path path = fs::temp_directory_path() / ("bc_platform_test_" + std::to_string(::getpid()));
+        ~Folder() {
+            std::error_code ec;
+            fs::remove_all(path, ec);
+        }
+    } d;
+    fs::create_directories(d.path);
+    return d.path;
 }
 
 struct Rgba {
@@ -253,6 +260,7 @@ TEST_F(PlatformFixture, InputRouterMapsMouseFingersKeysAndFocus) {
     box->on(Ev::TouchBegin, "b", rec("begin"));
     box->on(Ev::TouchEnd, "e", rec("end"));
     box->on(Ev::Click, "c", rec("click"));
+    box->on(Ev::TouchCancel, "x", rec("cancel"));
     int backs = 0, deacts = 0, acts = 0;
     world.on(Ev::KeyDown, "k", root.get(), [&](Event& e) { backs += e.key == Key::Back; });
     world.on(Ev::Deactivate, "d", root.get(), [&](Event&) { ++deacts; });
@@ -282,8 +290,21 @@ TEST_F(PlatformFixture, InputRouterMapsMouseFingersKeysAndFocus) {
     in.handle(world, finger(SDL_FINGERUP, 99, fx, fy));
     EXPECT_FALSE(world.touchActive(0));
     EXPECT_FALSE(world.touchActive(1));
+    // every finger clicks: a button acts on the lift of whichever finger pressed it
     EXPECT_EQ(log, (std::vector<std::string>{"begin 0 360,640", "begin 1 360,640", "end 0 360,640", "click 0 360,640",
-                                             "end 1 360,640"}));
+                                             "end 1 360,640", "click 1 360,640"}));
+    log.clear();
+
+    // A finger the host marks cancelled (the browser's touchcancel reaches SDL as a lift) is no lift;
+    // the next touch of the same id lifts as usual.
+    in.handle(world, finger(SDL_FINGERDOWN, 5, fx, fy));
+    in.markCancelled(5);
+    in.handle(world, finger(SDL_FINGERUP, 5, fx, fy));
+    in.handle(world, finger(SDL_FINGERDOWN, 5, fx, fy));
+    in.handle(world, finger(SDL_FINGERUP, 5, fx, fy));
+    EXPECT_EQ(log, (std::vector<std::string>{"begin 0 360,640", "cancel 0 360,640", "begin 0 360,640", "end 0 360,640",
+                                             "click 0 360,640"}));
+    log.clear();
 
     SDL_Event esc{};
     esc.type = SDL_KEYDOWN;
@@ -310,8 +331,17 @@ TEST_F(PlatformFixture, InputRouterMapsMouseFingersKeysAndFocus) {
     }
     EXPECT_EQ(backs, 3);  // Alt+Escape is still the back key
 
-    // Losing focus then minimising is one deactivation; coming back is one activation.
+    // Losing focus then minimising is one deactivation; coming back is one activation. What was held
+    // when the focus went is cancelled, and its later lifts are nothing.
+    in.handle(world, mouse(SDL_MOUSEBUTTONDOWN, int(c.x), int(c.y)));
+    in.handle(world, finger(SDL_FINGERDOWN, 6, fx, fy));
     EXPECT_EQ(in.handle(world, windowEvent(SDL_WINDOWEVENT_FOCUS_LOST)), 0u);
+    EXPECT_FALSE(world.touchActive(0));
+    EXPECT_FALSE(world.touchActive(1));
+    in.handle(world, mouse(SDL_MOUSEBUTTONUP, int(c.x), int(c.y)));
+    in.handle(world, finger(SDL_FINGERUP, 6, fx, fy));
+    EXPECT_EQ(log, (std::vector<std::string>{"begin 0 360,640", "begin 1 360,640", "cancel 1 360,640",
+                                             "cancel 0 360,640"}));
     EXPECT_TRUE(in.handle(world, windowEvent(SDL_WINDOWEVENT_MINIMIZED)) & InputRouter::WentBackground);
     EXPECT_TRUE(in.handle(world, windowEvent(SDL_WINDOWEVENT_RESTORED)) & InputRouter::CameForeground);
     in.handle(world, windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED));
@@ -384,6 +414,52 @@ TEST_F(PlatformFixture, F11InTheWindowTogglesFullScreen) {
     };
     ASSERT_EQ(runWindow(world, nullptr, opt), 0);
     EXPECT_EQ(full, (std::vector<bool>{false, true, false}));
+}
+
+// A window needs a display, unless SDL_VIDEODRIVER chose the driver: the user's choice (CI's dummy).
+TEST_F(PlatformFixture, TheDesktopFindsADisplayOrSaysThereIsNone) {
+    const char* none = "no display to open a window on (set DISPLAY or WAYLAND_DISPLAY, or use --headless)";
+    struct Case {
+        const char *driver, *display, *wayland;
+        const char* problem;  // how it starts
+    } cases[] = {
+        {"dummy", "", "", ""},
+        {"dummy", ":9999", nullptr, ""},  // whatever the display says
+        {"", "", "", none},
+        {nullptr, nullptr, nullptr, none},
+        {"no-such-driver", ":0", "", "no video: "},
+    };
+    auto set = [](const char* name, const char* v) {
+        if (v) setenv(name, v, 1);
+        else unsetenv(name);
+    };
+    std::string was[3];
+    const char* names[3] = {"SDL_VIDEODRIVER", "DISPLAY", "WAYLAND_DISPLAY"};
+    for (int i = 0; i < 3; ++i) was[i] = std::getenv(names[i]) ? std::getenv(names[i]) : "\x01";
+    for (auto& c : cases) {
+        SCOPED_TRACE(std::string(c.driver ? c.driver : "(unset)"));
+        set("SDL_VIDEODRIVER", c.driver);
+        set("DISPLAY", c.display);
+        set("WAYLAND_DISPLAY", c.wayland);
+        DesktopHost host({tempDir().string(), false});
+        WindowOptions opt;
+        opt.maxTicks = 1;
+        std::string driver;
+        opt.onTick = [&] { driver = SDL_GetCurrentVideoDriver(); };
+        World w{clock, audio};  // one that has not quit yet
+        ::testing::internal::CaptureStderr();
+        int rc = host.run(w, opt);
+        std::string said = ::testing::internal::GetCapturedStderr();
+        if (*c.problem) {
+            EXPECT_EQ(rc, 1);
+            EXPECT_EQ(said.rfind(std::string("boxcats: ") + c.problem, 0), 0u) << said;
+            EXPECT_EQ(driver, "");  // no window
+        } else {
+            EXPECT_EQ(rc, 0) << said;
+            EXPECT_EQ(driver, c.driver);
+        }
+    }
+    for (int i = 0; i < 3; ++i) set(names[i], was[i] == "\x01" ? nullptr : was[i].c_str());
 }
 
 namespace {
@@ -594,36 +670,65 @@ TEST(SdlAudioTest, AtRestTheAudioThreadSleepsAndAnEffectThenPlaysWhole) {
     a.stopMusic();
 }
 
-TEST(Paths, AssetsResolveFromOverrideInstalledDataThenBuildTree) {
+TEST(Paths, TheAssetsFolderIsTheVariablesElseInstalledDataElseTheBuildTree) {
     fs::path src = fs::path(BOXCATS_SOURCE_DIR);
     auto same = [](const std::string& a, const fs::path& b) { return fs::equivalent(fs::path(a), b); };
     EXPECT_TRUE(same(assetPath("assets/test/star.svg"), src / "assets/test/star.svg"));  // the build tree's link
     EXPECT_TRUE(same(resolveAsset("bgm.ogg"), src / "assets/bgm.ogg"));
     EXPECT_TRUE(same(resolveAsset("assets/bgm.ogg"), src / "assets/bgm.ogg"));
+    EXPECT_EQ(assetPath("/etc/hosts"), "/etc/hosts");
+    EXPECT_EQ(assetPath("tests/x.play"), "tests/x.play");
 
-    fs::path over = tempDir() / "over";
-    fs::create_directories(over / "test");
-    std::ofstream(over / "test" / "star.svg") << "<svg/>";
-    setenv("BOXCATS_ASSETS", over.string().c_str(), 1);
-    EXPECT_EQ(fs::path(assetPath("assets/test/star.svg")), over / "test" / "star.svg");
-    EXPECT_TRUE(same(assetPath("assets/test/rounded_box.svg"), src / "assets/test/rounded_box.svg"));
+    // Folders of executables, and which assets folder each finds: the first that holds the font.
+    fs::path t = tempDir() / "trees";
+    auto assets = [](const fs::path& d) {
+        fs::create_directories(d / "fonts");
+        std::ofstream(d / "fonts" / "Comfortaa-Bold.ttf") << "font";
+        return d;
+    };
+    assets(t / "inst/share/boxcats");
+    assets(t / "build/assets");
+    assets(t / "side/assets");
+    assets(t / "both/share/boxcats");
+    assets(t / "both/assets");
+    assets(t / "half/assets");
+    fs::create_directories(t / "half/share/boxcats");  // no font: not the assets
+    for (const char* d : {"inst/bin", "build/tests", "both/bin", "none/bin", "half/bin"}) fs::create_directories(t / d);
+    struct Case {
+        const char* exe;
+        const char* env;  // BOXCATS_ASSETS, or null
+        const char* found;
+    } cases[] = {
+        {"inst/bin/", nullptr, "inst/share/boxcats"},  // installed (SDL ends the folder with a separator)
+        {"build/tests", nullptr, "build/assets"},      // the build tree: its parent's assets/
+        {"side", nullptr, "side/assets"},              // beside the executable
+        {"both/bin", nullptr, "both/share/boxcats"},   // installed data comes first
+        {"half/bin", nullptr, "half/assets"},
+        {"none/bin", nullptr, ""},
+        {"none/bin", "inst/share/boxcats", "inst/share/boxcats"},  // the variable: the folder itself
+        {"inst/bin", "build", "build/assets"},                     // or a folder holding assets/
+        {"inst/bin", "none", ""},                                  // and nothing else when it names neither
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(std::string(c.exe) + " " + (c.env ? c.env : "-"));
+        if (c.env) setenv("BOXCATS_ASSETS", (t / c.env).string().c_str(), 1);
+        AssetsFolder f = findAssets((t / c.exe).string());
+        unsetenv("BOXCATS_ASSETS");
+        EXPECT_EQ(f.dir.empty() ? "" : fs::path(f.dir).lexically_relative(t).string(), c.found);
+        EXPECT_EQ(f.fromVariable, c.env != nullptr);
+        if (!*c.found && c.env) {
+            EXPECT_EQ(f.looked, std::vector<std::string>{(t / c.env).string()});
+        }
+    }
+    AssetsFolder none = findAssets((t / "none/bin").string());
+    EXPECT_EQ(none.looked, (std::vector<std::string>{(t / "none/share/boxcats").string(),
+                                                     (t / "none/bin/assets").string(), (t / "none/assets").string()}));
+
+    // One folder: with the variable set, its files, not the build tree's.
+    setenv("BOXCATS_ASSETS", (t / "inst/share/boxcats").string().c_str(), 1);
+    EXPECT_EQ(fs::path(assetPath("assets/test/star.svg")), t / "inst/share/boxcats/test/star.svg");
+    EXPECT_EQ(fs::path(assetPath(kFontAsset)), t / "inst/share/boxcats/fonts/Comfortaa-Bold.ttf");
     unsetenv("BOXCATS_ASSETS");
-
-    // installed: PREFIX/share/boxcats beside the executable's bin directory holds what is under assets/
-    char* base = SDL_GetBasePath();
-    ASSERT_TRUE(base);
-    fs::path data = fs::path(base).parent_path().parent_path() / "share" / "boxcats";
-    SDL_free(base);
-    std::string name = "installed-" + std::to_string(::getpid()) + ".svg";
-    fs::create_directories(data / "test");
-    std::ofstream(data / "test" / name) << "<svg/>";
-    EXPECT_EQ(fs::path(assetPath("assets/test/" + name)), data / "test" / name);
-    fs::remove(data / "test" / name);
-    std::error_code ec;
-    fs::remove(data / "test", ec);  // only when empty
-    fs::remove(data, ec);
-    fs::remove(data.parent_path(), ec);
-    EXPECT_EQ(assetPath("assets/test/" + name), "assets/test/" + name);  // nowhere: as given
 
     std::string pref = DesktopHost::userDataDir("boxcats");
     ASSERT_FALSE(pref.empty());

@@ -8,4 +8,4 @@ cmake --build build/check -j"$(nproc)"
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 ctest --test-dir build/check -j"$(nproc)" --output-on-failure
-tools/web.sh test  # the browser build, played in headless Chromium on a phone-sized touch screen
+tools/web.sh test  # the browser build, played in Chromium, Firefox and WebKit on a phone-sized touch screen

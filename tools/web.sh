@@ -3,7 +3,7 @@
 #   tools/web.sh build           installs what is missing, builds the libraries once (cached) and the game into build/web/
 #   tools/web.sh build --hooks   the same page with its test and benchmark hooks, into build/web-hooks/ (never for players)
 #   tools/web.sh serve [PORT]    serves build/web/ on 127.0.0.1 (default port 8080) and prints the address
-#   tools/web.sh test            builds both, serves the hooks page and plays it in headless Chromium (tools/web/test/run.sh)
+#   tools/web.sh test            builds both, serves the hooks page and plays it in Chromium, Firefox and WebKit (tools/web/test/run.sh)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)

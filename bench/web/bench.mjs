@@ -1,204 +1,283 @@
-// Browser benchmarks of the web build (headless Chromium, phone-sized touch screen). Not a test:
-// it prints figures and ratios against their goals and always exits 0 unless it cannot measure.
-//   node bench/web/bench.mjs HOOKS_BUILD_DIR [DESKTOP_DRAW_MS DESKTOP_CPU_MS_PER_FRAME [PLAYERS_BUILD_DIR]]
+// Browser benchmarks of the web build, in each engine side by side (Chromium, Firefox ESR, WebKitGTK;
+// tools/web/test/engines.mjs) on the phone screen: 390x844 CSS pixels at 3x, 1170x2532 pixels. Not a
+// test: it prints figures, ratios against their goals and a table to paste, and exits 0 unless it
+// cannot measure.
+//   node bench/web/bench.mjs HOOKS_BUILD_DIR OUT_DIR [PLAYERS_BUILD_DIR]   (the page played is the hooks
+//   build; the download measured is the players'; the desktop game's figures from run.sh in DESKTOP_*;
+//   BOXCATS_ENGINES picks engines, BOXCATS_BENCH_RUNS starts per figure, BOXCATS_BENCH_DRAW=webgl|software)
 //
-// start   Cold start: a fresh profile (no HTTP cache, no service worker) loads the page over a
-//         throttled phone network from a server that gzips like a static host. "files" is the time
-//         from navigation start until the last byte of the build's files (index.html, .js, .wasm,
-//         .data) arrived (Resource Timing responseEnd); "first frame" is boxcats.firstFrameMs, on the
-//         same clock. Ratio first frame / files; goal <= 1.5. Also on loopback without throttling
-//         (where the transfer is nearly free and compile/start-up dominates), and warm from the
-//         service worker, printed for reference.
-// frame   The busiest stage view (stage 14, view 1, which animates, so every tick draws) on the phone
-//         screen (1170x2532 device pixels) against the desktop build in a window of the same pixel size
-//         (bc_web_frame_desktop, SDL's software renderer; this machine has no GPU), both silent.
-//         "cpu per frame": CPU time of every browser process (page, GPU process, compositor) over 10 s,
-//         divided by the frames the game drew meanwhile; the desktop's is its process's and the X
-//         server's CPU time (an Xvfb window: every frame shown, as the browser shows it) over its
-//         drawn frames. Goal: web / desktop <= 1.3. The page draws as it would on this machine: SDL's
-//         software renderer, since its WebGL is SwiftShader (BOXCATS_BENCH_DRAW=webgl measures that).
-//         "draw call": the page's own boxcats.frameStats median (draw + present as the game sees it;
-//         with WebGL that is only handing the commands over), beside the desktop's, for reference.
-// size    gzip -9 of every file of the build, summed; goal < 6 MB (6,000,000 bytes).
+// start    First frame (boxcats.firstFrameMs, from navigation start) after a cold start (a fresh
+//          profile: no HTTP cache, no service worker; served on loopback) and after a start from the
+//          service worker (the page reloaded once the worker holds the build). Median of RUNS.
+//          Chromium also on a throttled phone network (12 Mbit/s, 70 ms), as the ratio of the first
+//          frame to the time the build's files arrived (Resource Timing): goal <= 1.5.
+// rest     CPU of all the engine's processes (and, for WebKitGTK, its X server) over 10 s on a still
+//          screen (stage 14 view 2), the page silent (its AudioContext suspended), in % of a core,
+//          against the desktop game on the same screen in a window of the same pixel size with its X
+//          server (bc_web_frame_desktop --rest): goal <= 3x.
+// frame    The busiest stage view (stage 14 view 1, which animates, so every tick draws): CPU of all
+//          the engine's processes per frame drawn, against the desktop game's: goal <= 1.3.
+// memory   The WebAssembly memory once every screen of the game has been shown: the tutorial and each
+//          stage with each of its views, the album and the ending (the heap never shrinks, so this is
+//          the most the page ever holds): goal <= 128 MiB.
+// size     gzip -9 of every file of the build, summed: goal <= 2.5 MB.
 import fs from 'node:fs';
 import path from 'node:path';
 import zlib from 'node:zlib';
-import {buildFiles, launch, phonePage, sleep, startServer, until, waitReady} from '../../tools/web/test/lib.mjs';
+import {ENGINES, killAll, launchEngine, processTree, stopShared} from '../../tools/web/test/engines.mjs';
+import {buildFiles, query, sleep, startServer, tap, until, waitFor, waitReady, withTimeout} from '../../tools/web/test/lib.mjs';
 
 const root = path.resolve(process.argv[2] || 'build/web');
-const desktopDraw = Number(process.argv[3]);
-const desktopCpu = Number(process.argv[4]);
+const out = path.resolve(process.argv[3] || 'build/web-bench');
 // The download is the players' page's, which has no test hooks.
-const playersRoot = path.resolve(process.argv[5] || root);
+const playersRoot = path.resolve(process.argv[4] || root);
+const engines = (process.env.BOXCATS_ENGINES || ENGINES.join(',')).split(',').map((s) => s.trim()).filter(Boolean);
 const RUNS = Number(process.env.BOXCATS_BENCH_RUNS || 5);
-const DRAW = process.env.BOXCATS_BENCH_DRAW || '';  // webgl or software: the page's ?draw=, else it picks
+// webgl or software: the page's ?draw= (this machine's WebGL is drawn by the CPU), else the page picks
+const DRAW = process.env.BOXCATS_BENCH_DRAW ? `?draw=${process.env.BOXCATS_BENCH_DRAW}` : '';
+const desktop = {
+    restPct: Number(process.env.DESKTOP_REST_PCT),     // % of a core on stage 14 view 2
+    frameCpuMs: Number(process.env.DESKTOP_CPU_MS),    // CPU per drawn frame on stage 14 view 1
+};
 // A good 4G phone connection: 12 Mbit/s down, 70 ms round trip.
 const PHONE_NET = {offline: false, latency: 70, downloadThroughput: 12e6 / 8, uploadThroughput: 3e6 / 8};
 const GAME_FILE = /\/(index\.html|[^/]+\.js|[^/]+\.wasm|[^/]+\.data)?$/;
+const MiB = 1024 * 1024;
 
 const median = (xs) => {
-    const s = [...xs].sort((a, b) => a - b);
+    const s = xs.filter((x) => Number.isFinite(x)).sort((a, b) => a - b);
+    if (!s.length) return NaN;
     const m = s.length >> 1;
     return s.length % 2 ? s[m] : (s[m - 1] + s[m]) / 2;
 };
-const fmt = (x, d = 1) => Number(x).toFixed(d);
+const fmt = (x, d = 1) => (Number.isFinite(x) ? Number(x).toFixed(d) : '-');
+const results = {};  // engine -> figures
+const rows = new Map();
 
 function sizeReport() {
     const root = playersRoot;
     const {files} = buildFiles(root);
     let raw = 0;
     let gz = 0;
-    const rows = [];
+    const list = [];
     for (const f of files) {
         const b = fs.readFileSync(path.join(root, f));
         const z = zlib.gzipSync(b, {level: 9}).length;
         raw += b.length;
         gz += z;
-        rows.push([f, b.length, z]);
+        list.push([f, b.length, z]);
     }
-    rows.sort((a, b) => b[2] - a[2]);
-    console.log(`size: ${files.length} files, ${fmt(raw / 1e6, 2)} MB raw, ${fmt(gz / 1e6, 2)} MB gzip -9`);
-    for (const [f, r, z] of rows.slice(0, 4)) console.log(`  ${f}: ${fmt(r / 1e6, 2)} MB -> ${fmt(z / 1e6, 2)} MB`);
-    console.log(`size: gzip / goal (6 MB) = ${fmt(gz / 6e6, 2)}  ${gz < 6e6 ? 'ok' : 'OVER'}`);
+    list.sort((a, b) => b[2] - a[2]);
+    console.log(`size: ${files.length} files, ${fmt(raw / 1e6, 2)} MB raw, ${fmt(gz / 1e6, 2)} MB gzip -9 `
+        + `(goal <= 2.5 MB: ${gz <= 2.5e6 ? 'ok' : 'OVER'})`);
+    for (const [f, r, z] of list.slice(0, 4)) console.log(`  ${f}: ${fmt(r / 1e6, 2)} MB -> ${fmt(z / 1e6, 2)} MB`);
+    return gz;
 }
 
-// One page load; returns {files, firstFrame, loaded} in ms from navigation start.
-async function startOnce(url, {net = null, warm = false} = {}) {
-    const {browser, close} = await launch();
+// CPU time (ms) of every process of the engine.
+function engineCpuMs(engine) {
+    return processTree(engine.cpuPids()).reduce((a, p) => a + p.ticks, 0) * 10;  // USER_HZ is 100 on Linux
+}
+
+async function coldStart(name, server, dir, net) {
+    const engine = await launchEngine(name, {dir});
     try {
-        const page = await phonePage(browser);
-        if (warm) {  // a first visit fills the service worker's cache; the measured one is the next start
-            await page.goto(url, {waitUntil: 'load'});
-            await waitReady(page);
-            await page.waitForFunction(async () => {
-                const names = await caches.keys();
-                return navigator.serviceWorker.controller && names.some((n) => n.startsWith('boxcats-') && n !== 'boxcats-meta');
-            }, {timeout: 120000, polling: 200});
-            await until(page, 'screen != init', 60000).catch(() => {});
-            await sleep(2000);
+        const page = await engine.newPage();
+        let cdp = null;
+        if (net) {
+            cdp = await page.page.createCDPSession();
+            await cdp.send('Network.emulateNetworkConditions', net);
         }
-        const cdp = await page.createCDPSession();
-        if (net) await cdp.send('Network.emulateNetworkConditions', net);
-        if (warm) await page.reload({waitUntil: 'load'});
-        else await page.goto(url, {waitUntil: 'load'});
+        await page.goto(server.url + DRAW);
         await waitReady(page, 180000);
-        const t = await page.evaluate((re) => {
+        const t = await page.eval((re) => {
             const rx = new RegExp(re);
             const nav = performance.getEntriesByType('navigation')[0];
-            let files = nav.responseEnd;
-            for (const e of performance.getEntriesByType('resource'))
+            let files = nav ? nav.responseEnd : 0;
+            for (const e of performance.getEntriesByType('resource')) {
                 if (rx.test(new URL(e.name).pathname)) files = Math.max(files, e.responseEnd);
-            return {files, firstFrame: window.boxcats.firstFrameMs, loaded: window.boxcats.loadedMs};
+            }
+            return {files, firstFrame: window.boxcats.firstFrameMs};
         }, GAME_FILE.source);
-        await cdp.detach();
+        if (cdp) await cdp.detach();
         return t;
     } finally {
-        await close();
+        await engine.close();
     }
 }
 
-async function startReport(server) {
-    for (const [name, opts] of [['phone network, cold', {net: PHONE_NET}], ['loopback, cold', {}],
-        ['service worker, warm', {warm: true}]]) {
-        const runs = [];
-        for (let i = 0; i < RUNS; ++i) runs.push(await startOnce(server.url, opts));
-        const files = median(runs.map((r) => r.files));
-        const first = median(runs.map((r) => r.firstFrame));
-        const loaded = median(runs.map((r) => r.loaded));
-        const ratio = median(runs.map((r) => r.firstFrame / r.files));
-        const goal = name.startsWith('phone') ? `  goal <= 1.5 ${ratio <= 1.5 ? 'ok' : 'OVER'}` : '';
-        console.log(`start (${name}, median of ${RUNS}): files ${fmt(files, 0)} ms, page loadedMs ${fmt(loaded, 0)} ms, `
-            + `first frame ${fmt(first, 0)} ms; first frame / files = ${fmt(ratio, 2)}${goal}`);
+// Stage 14 opened with the goto hook (the start-up screens move on by themselves until the
+// opening: only then does a goto stay), at view 1 or 2.
+async function stage14(page, v) {
+    await waitFor('the opening', async () => {
+        for (const l of ['init', 'home', 't1', 'st14']) if ((await query(page, `screen == "${l}"`)) === 'true') return true;
+        return false;
+    }, 60000);
+    await page.eval(() => window.boxcats.goto('st14'));
+    await until(page, 'screen == "st14"', 30000);
+    await until(page, 'game.frame == 2', 30000);
+    await until(page, 'game.bg.frame == 2', 30000);
+    if (v === 2) {
+        await tap(page, 'game.rightBtn');
+        await until(page, 'game.bg.x == -625', 10000);
     }
+    await page.eval(() => {
+        const ctx = window.Module.SDL2 && window.Module.SDL2.audioContext;
+        if (ctx) ctx.suspend().catch(() => {});  // WebKitGTK's promise may never settle
+        return true;
+    });
+    await sleep(3000);  // pictures rasterized, the view settled
 }
 
-// CPU time (ms) of a process and all its descendants, from /proc.
-function treeCpuMs(rootPid) {
-    const procs = [];
-    for (const d of fs.readdirSync('/proc')) {
-        if (!/^\d+$/.test(d)) continue;
-        try {
-            const st = fs.readFileSync(`/proc/${d}/stat`, 'utf8');
-            const f = st.slice(st.lastIndexOf(')') + 2).split(' ');
-            procs.push({pid: Number(d), ppid: Number(f[1]), cpu: Number(f[11]) + Number(f[12])});
-        } catch { /* gone meanwhile */ }
-    }
-    const inTree = new Set([rootPid]);
-    for (let grew = true; grew;) {
-        grew = false;
-        for (const p of procs) if (!inTree.has(p.pid) && inTree.has(p.ppid)) { inTree.add(p.pid); grew = true; }
-    }
-    const ticks = procs.filter((p) => inTree.has(p.pid)).reduce((a, p) => a + p.cpu, 0);
-    return ticks * 10;  // USER_HZ is 100 on Linux
+async function frames(page) {
+    return JSON.parse(await page.eval(() => String(window.boxcats.frameStats(45)))).frames;
 }
 
-function statsMs(json) {
-    const s = JSON.parse(json);
-    const pick = (re) => {
-        for (const [k, v] of Object.entries(s)) if (re.test(k) && typeof v === 'number') return v;
-        return NaN;
-    };
-    return {frames: pick(/^frames/i), median: pick(/median/i), mean: pick(/mean/i), raw: s};
-}
-
-async function frameReport(server) {
-    const {browser, close} = await launch();
-    try {
-        const page = await phonePage(browser);
-        await page.goto(server.url + (DRAW ? `?draw=${DRAW}` : ''), {waitUntil: 'load'});
-        await waitReady(page);
-        // The start-up screens move on by themselves until the opening: only then does a goto stay.
-        await until(page, 'screen == "init"', 60000);
-        await page.evaluate(() => window.boxcats.goto('st14'));
-        await until(page, 'screen == "st14"', 30000);
+// Every screen of the game in turn; each stage's views stepped through with its right arrow.
+async function wholeGame(page) {
+    const labels = ['t1', ...Array.from({length: 25}, (_, i) => 'st' + (i + 1)), 'album', 'end'];
+    for (const label of labels) {
+        await page.eval((l) => window.boxcats.goto(l), label);
+        await until(page, `screen == "${label}"`, 30000);
+        if (label === 'album' || label === 'end') { await sleep(3000); continue; }
+        await until(page, 'game.frame == 2', 30000);
         await until(page, 'game.bg.frame == 2', 30000);
-        if (await page.evaluate(() => typeof window.boxcats.setView === 'function')) {
-            await page.evaluate(() => window.boxcats.setView(1));
+        for (let v = 1; v < 5; ++v) {
+            const more = await page.eval(() => {
+                const r = JSON.parse(String(window.boxcats.where('game.rightBtn')));
+                return !!(r && r.w > 0);
+            }).catch(() => false);
+            if (!more || (await page.eval(() => String(window.boxcats.query('game.rightBtn.visible == true')))) !== 'true') break;
+            await tap(page, 'game.rightBtn');
+            await until(page, `game.bg.x == ${-625 * v}`, 10000).catch(() => {});
+            await sleep(600);
         }
-        await until(page, 'game.bg.x == 0', 10000).catch(() => {});
-        await sleep(2000);  // pictures rasterized, frames settled
-        // The desktop figure is taken without sound: the page's music is stopped for the measure too.
-        await page.evaluate(() => window.Module.SDL2 && window.Module.SDL2.audioContext
-            && window.Module.SDL2.audioContext.suspend());
-        const renderer = await page.evaluate(() => window.boxcats.glOnCpu
-            ? `SDL's software renderer (WebGL here: ${window.boxcats.glRenderer || 'none'})` : `WebGL (${window.boxcats.glRenderer})`);
-        const pid = browser.process().pid;
-        const stats = async () => statsMs(await page.evaluate(() => String(window.boxcats.frameStats(45))));
-        const s0 = await stats();
-        const c0 = treeCpuMs(pid);
-        const t0 = Date.now();
-        await sleep(10000);
-        const s1 = await stats();
-        const cpu = (treeCpuMs(pid) - c0) / Math.max(1, s1.frames - s0.frames);
-        const fps = (s1.frames - s0.frames) / ((Date.now() - t0) / 1000);
-        const vp = page.viewport();
-        console.log(`frame (stage 14, view 1, ${vp.width}x${vp.height} CSS px at ${vp.deviceScaleFactor}x): `
-            + `${fmt(fps, 1)} frames/s, cpu per frame ${fmt(cpu, 2)} ms, draw call median ${fmt(s1.median, 2)} ms, `
-            + `${fmt(100 * (s1.raw.repainted || 0), 1)} % of the pixels repainted per frame, drawn by ${renderer}`);
-        if (desktopCpu > 0) {
-            const r = cpu / desktopCpu;
-            console.log(`frame: cpu per frame web / desktop (${fmt(desktopCpu, 2)} ms) = ${fmt(r, 2)}  goal <= 1.3 ${r <= 1.3 ? 'ok' : 'OVER'}`);
-        }
-        if (desktopDraw > 0) console.log(`frame: draw call web / desktop (${fmt(desktopDraw, 2)} ms) = ${fmt(s1.median / desktopDraw, 2)}`);
-        if (!(desktopCpu > 0)) console.log('frame: no desktop figures given: no ratio');
-    } finally {
-        await close();
     }
+}
+
+async function engineReport(name, server) {
+    const dir = path.join(out, name);
+    fs.rmSync(dir, {recursive: true, force: true});
+    fs.mkdirSync(dir, {recursive: true});
+    const r = results[name] = {};
+    const cold = [];
+    for (let i = 0; i < RUNS; ++i) cold.push(await withTimeout(coldStart(name, server, dir), 240000, 'a cold start'));
+    r.cold = median(cold.map((x) => x.firstFrame));
+    if (name === 'chromium') {
+        const phone = [];
+        for (let i = 0; i < RUNS; ++i) phone.push(await withTimeout(coldStart(name, server, dir, PHONE_NET), 240000, 'a cold start'));
+        r.phoneFiles = median(phone.map((x) => x.files));
+        r.phoneFirst = median(phone.map((x) => x.firstFrame));
+        r.phoneRatio = median(phone.map((x) => x.firstFrame / x.files));
+    }
+    const engine = await launchEngine(name, {dir});
+    try {
+        r.version = engine.version;
+        const page = await engine.newPage();
+        // a first visit fills the service worker's cache; the measured starts are the reloads after it
+        await page.goto(server.url + DRAW);
+        await waitReady(page);
+        await withTimeout((async () => {
+            for (;;) {
+                const ok = await page.eval(async () => {
+                    const names = await caches.keys();
+                    return !!navigator.serviceWorker.controller && names.some((n) => n.startsWith('boxcats-') && n !== 'boxcats-meta');
+                });
+                if (ok) return;
+                await sleep(200);
+            }
+        })(), 120000, 'the service worker to hold the build');
+        await sleep(2000);
+        const warm = [];
+        for (let i = 0; i < RUNS; ++i) {
+            await page.reload();
+            await waitReady(page, 120000);
+            warm.push(await page.eval(() => window.boxcats.firstFrameMs));
+            await sleep(1000);
+        }
+        r.warm = median(warm);
+        r.drawnBy = await page.eval(() => (window.boxcats.glOnCpu ? 'software frame' : 'WebGL'));
+
+        await stage14(page, 1);
+        let f0 = await frames(page);
+        let c0 = engineCpuMs(engine);
+        let t0 = Date.now();
+        await sleep(10000);
+        r.frameCpu = (engineCpuMs(engine) - c0) / Math.max(1, (await frames(page)) - f0);
+        r.fps = ((await frames(page)) - f0) / ((Date.now() - t0) / 1000);
+
+        await stage14(page, 2);
+        await page.screenshot(path.join(dir, 'rest.png'));
+        f0 = await frames(page);
+        c0 = engineCpuMs(engine);
+        t0 = Date.now();
+        await sleep(10000);
+        r.restPct = 100 * (engineCpuMs(engine) - c0) / (Date.now() - t0);
+        r.restFrames = (await frames(page)) - f0;
+
+        r.heapStart = await page.eval(() => window.Module.HEAP8.buffer.byteLength);
+        await withTimeout(wholeGame(page), 400000, 'every screen of the game');
+        r.heap = await page.eval(() => window.Module.HEAP8.buffer.byteLength);
+        await page.screenshot(path.join(dir, 'end.png'));
+    } finally {
+        await engine.close();
+    }
+    console.log(`${name} (${r.version}, drawn with the ${r.drawnBy}): first frame cold ${fmt(r.cold, 0)} ms, `
+        + `from the service worker ${fmt(r.warm, 0)} ms; rest ${fmt(r.restPct, 1)} % of a core (${r.restFrames} frames drawn); `
+        + `frame ${fmt(r.frameCpu, 2)} ms cpu per drawn frame at ${fmt(r.fps, 1)} frames/s; `
+        + `wasm memory ${fmt(r.heap / MiB, 0)} MiB after every screen (${fmt(r.heapStart / MiB, 0)} MiB before)`);
+    if (r.phoneRatio) {
+        console.log(`${name}: phone network, cold: files ${fmt(r.phoneFiles, 0)} ms, first frame ${fmt(r.phoneFirst, 0)} ms, `
+            + `first frame / files = ${fmt(r.phoneRatio, 2)} (goal <= 1.5)`);
+    }
+}
+
+function table(gz) {
+    const names = engines.filter((n) => results[n]);
+    const cell = (f) => names.map((n) => f(results[n])).join(' | ');
+    const ratio = (x, ref) => (ref > 0 && Number.isFinite(x) ? ` (${fmt(x / ref, 1)}x desktop)` : '');
+    const lines = [
+        `| benchmark | ${names.join(' | ')} | goal |`,
+        `|---|${names.map(() => '---|').join('')}---|`,
+        `| first frame, cold start on loopback (median of ${RUNS}) | ${cell((r) => `${fmt(r.cold, 0)} ms`)} | |`,
+        `| first frame, start from the service worker (median of ${RUNS}) | ${cell((r) => `${fmt(r.warm, 0)} ms`)} | |`,
+        `| rest: stage 14 view 2, silent, CPU of all the browser's processes (desktop ${fmt(desktop.restPct, 2)} %) | `
+            + `${cell((r) => `${fmt(r.restPct, 1)} % of a core${ratio(r.restPct, desktop.restPct)}`)} | <= 3x desktop |`,
+        `| frame: stage 14 view 1, CPU per drawn frame (desktop ${fmt(desktop.frameCpuMs, 2)} ms) | `
+            + `${cell((r) => `${fmt(r.frameCpu, 2)} ms${ratio(r.frameCpu, desktop.frameCpuMs)}`)} | <= 1.3x desktop |`,
+        `| WebAssembly memory after every screen of the game | ${cell((r) => `${fmt(r.heap / MiB, 0)} MiB`)} | <= 128 MiB |`,
+        `| start on a phone network (12 Mbit/s, 70 ms): first frame / files arrived | `
+            + `${cell((r) => (r.phoneRatio ? fmt(r.phoneRatio, 2) : '-'))} | <= 1.5 |`,
+        `| download, gzip -9 of every file | ${cell(() => `${fmt(gz / 1e6, 2)} MB`)} | <= 2.5 MB |`,
+    ];
+    console.log('\nIn the browser (bench/web/run.sh; 390x844 CSS pixels at 3x, 1170x2532 pixels):\n');
+    for (const l of lines) console.log(l);
 }
 
 async function main() {
     if (!fs.existsSync(path.join(root, 'files.json'))) throw new Error(`no build in ${root} (tools/web.sh build)`);
-    sizeReport();
-    const server = await startServer(root, {gzip: true});
-    try {
-        await frameReport(server);
-        if (RUNS > 0) await startReport(server);
-    } finally {
-        await server.close();
+    const gz = sizeReport();
+    if (Number.isFinite(desktop.restPct)) console.log(`desktop: rest ${fmt(desktop.restPct, 2)} % of a core, frame ${fmt(desktop.frameCpuMs, 2)} ms cpu per drawn frame`);
+    for (const name of engines) {
+        const server = await startServer(root, {gzip: true});
+        try {
+            await engineReport(name, server);
+        } catch (e) {
+            console.log(`${name}: could not measure: ${e && e.stack || e}`);
+        } finally {
+            await server.close();
+        }
     }
+    table(gz);
 }
 
-main().catch((e) => {
+main().then(async () => {
+    await stopShared();
+    killAll();
+    process.exit(0);
+}, async (e) => {
     console.error('bench: ' + (e && e.stack || e));
+    await stopShared().catch(() => {});
+    killAll();
     process.exit(1);
 });

@@ -1,11 +1,13 @@
 // The desktop side of the browser frame benchmark: the real game in an SDL window of a given pixel
 // size (the browser canvas's), sent to a label and left to play, measured by the same draw hook the
 // browser reports through boxcats.frameStats (canvas draw + present of every frame that changed).
-//   bc_web_frame_desktop [--size W H] [--label st14] [--seconds 8] [--server-pid PID]
+//   bc_web_frame_desktop [--size W H] [--label st14] [--view N] [--seconds 8] [--server-pid PID] [--rest]
 // Prints "desktop frame: N frames ..., median X ms, mean Y ms, cpu Z ms per drawn frame" (the process's
 // whole CPU time while measuring, over the frames drawn). SDL_VIDEODRIVER=dummy draws in memory and
 // shows nothing; in a real X window (Xvfb) each frame is shown, and --server-pid adds the X server's
-// CPU time, as the browser's figure holds its compositor's.
+// CPU time, as the browser's figure holds its compositor's. --view N first steps to the stage's view N
+// with clicks on its right arrow; --rest prints the CPU share instead ("desktop rest: ... % of a core"),
+// for a still screen where nothing is drawn.
 #include <SDL.h>
 #include <sys/resource.h>
 
@@ -20,6 +22,7 @@
 #include <vector>
 
 #include "app/app_hooks.h"
+#include "driver/play_runner.h"
 #include "engine/world.h"
 #include "platform/desktop/desktop_host.h"
 #include "platform/sdl/app_loop.h"
@@ -35,13 +38,17 @@ int main(int argc, char** argv) {
     std::string label = "st14";
     double seconds = 8;
     std::string serverPid;  // the display server's process: its CPU time counts too (it shows the frames)
+    int view = 1;
+    bool rest = false;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         if (a == "--size" && i + 2 < argc) { w = std::atoi(argv[++i]); h = std::atoi(argv[++i]); }
         else if (a == "--label" && i + 1 < argc) label = argv[++i];
         else if (a == "--seconds" && i + 1 < argc) seconds = std::atof(argv[++i]);
         else if (a == "--server-pid" && i + 1 < argc) serverPid = argv[++i];
-        else { std::fprintf(stderr, "usage: %s [--size W H] [--label L] [--seconds S]\n", argv[0]); return 2; }
+        else if (a == "--view" && i + 1 < argc) view = std::atoi(argv[++i]);
+        else if (a == "--rest") rest = true;
+        else { std::fprintf(stderr, "usage: %s [--size W H] [--label L] [--view N] [--seconds S] [--rest]\n", argv[0]); return 2; }
     }
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
@@ -111,6 +118,30 @@ int main(int argc, char** argv) {
         } else {
             root->gotoAndStop(label);
             runFor(3);  // the stage opens and its pictures are rasterized
+            for (int v = 1; v < view; ++v) {
+                auto r = onScreenPart(world, "game.rightBtn");
+                if (!r) { std::fprintf(stderr, "no right arrow to view %d\n", v + 1); rc = 1; break; }
+                Vec2 at = lp->canvas().letterbox().sceneToWindow(r->x + r->w / 2, r->y + r->h / 2);
+                for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+                    SDL_Event e{};
+                    e.type = type;
+                    e.button.windowID = SDL_GetWindowID(lp->window());
+                    e.button.button = SDL_BUTTON_LEFT;
+                    e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+                    e.button.clicks = 1;
+                    e.button.x = int(at.x);
+                    e.button.y = int(at.y);
+                    SDL_PushEvent(&e);
+                    runFor(0.1);
+                }
+                runFor(2);  // the view slides over and settles
+            }
+            PlayHooks none;
+            std::string at = "game.bg.x == " + std::to_string(-625 * (view - 1));
+            if (!rc && view > 1 && evalPlayExpr(world, none, at) != "true") {
+                std::fprintf(stderr, "not at view %d (%s is not true)\n", view, at.c_str());
+                rc = 1;
+            }
             measuring = true;
             double c0 = cpuMs();
             runFor(seconds);
@@ -121,6 +152,11 @@ int main(int argc, char** argv) {
     std::error_code ec;
     std::filesystem::remove_all(dirTpl, ec);
     if (rc) return rc;
+    if (rest) {
+        std::printf("desktop rest: %s view %d at %dx%d, cpu %.2f %% of a core over %.0f s, %zu frames drawn\n",
+                    label.c_str(), view, w, h, 100.0 * cpu / (seconds * 1000.0), seconds, draws.size());
+        return 0;
+    }
     if (draws.empty()) { std::printf("desktop frame: no frame drawn\n"); return 1; }
     std::vector<double> s = draws;
     std::sort(s.begin(), s.end());

@@ -21,7 +21,7 @@ namespace bc {
 namespace {
 
 constexpr int kMaxPixels = 4096;
-const char* kFontFile = "assets/fonts/Comfortaa-Bold.ttf";
+const char* kFontFile = kFontAsset;
 
 // Window box of a command as place() bounds it (before its kind is known), on the scene.
 SDL_Rect looseBox(const DrawCmd& c, const Letterbox& lb, const SDL_Rect& scene) {

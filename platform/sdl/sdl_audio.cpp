@@ -39,7 +39,15 @@ private:
 
 } // namespace
 
-SdlAudio::SdlAudio(std::unique_ptr<AudioRest::Device> device) : device_(std::move(device)) {
+SdlAudio::SdlAudio(bool openNow) : SdlAudio(nullptr, openNow) {}
+
+SdlAudio::SdlAudio(std::unique_ptr<AudioRest::Device> device, bool openNow) : device_(std::move(device)) {
+    if (openNow) open();
+}
+
+void SdlAudio::open() {
+    if (tried_) return;
+    tried_ = true;
     if (!SDL_WasInit(SDL_INIT_AUDIO)) {
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
             std::fprintf(stderr, "boxcats: no audio device (%s); playing without sound\n", SDL_GetError());

@@ -17,8 +17,11 @@ namespace bc {
 // `device` holds it (unset: SDL's own device, held by its lock).
 class SdlAudio : public AudioOut {
 public:
-    explicit SdlAudio(std::unique_ptr<AudioRest::Device> device = nullptr);
+    // Opens the device now, or (openNow false) at open(): until then it is silent, but keeps the volume.
+    explicit SdlAudio(bool openNow = true);
+    explicit SdlAudio(std::unique_ptr<AudioRest::Device> device, bool openNow = true);
     ~SdlAudio() override;
+    void open();  // the first call tries; later ones do nothing
     SdlAudio(const SdlAudio&) = delete;
     SdlAudio& operator=(const SdlAudio&) = delete;
 
@@ -47,7 +50,7 @@ public:
 private:
     Mix_Chunk* chunk(const std::string& cls);
 
-    bool open_ = false;
+    bool open_ = false, tried_ = false;
     bool ownsAudioSubsystem_ = false;
     float volume_ = 1;
     std::unordered_map<std::string, Mix_Chunk*> chunks_;

@@ -93,6 +93,66 @@ def bleed(d, by=8):
     return re.sub(r"(^|[ MLCQTS])(-?\d+(?:\.\d+)?),(-?\d+(?:\.\d+)?)", out, d)
 
 
+def run_off(d, by=8):
+    """Path data of a shape whose sides lie on the scene's side edges, each straight stretch along
+    an edge taken out past it (across, along, back), so that its outline shows no seam at the first
+    and the last view's edge. Unlike bleed, every curve stays exactly where it was.
+    Absolute M, L, C, Q and Z only."""
+    import re
+
+    def side(pt):
+        return -1 if pt[0] <= 0 else 1 if pt[0] >= SCENE_W else 0
+
+    def out(pt):
+        return "%g,%g" % (pt[0] + side(pt) * by, pt[1])
+
+    def fmt(pt):
+        return "%g,%g" % pt
+
+    def along(a, b):
+        return side(a) != 0 and side(a) == side(b)
+
+    o, start, cur, cmd = [], None, None, None
+    for c, x, y in re.findall(r"([A-Za-z])|(-?\d+(?:\.\d+)?),(-?\d+(?:\.\d+)?)", d):
+        if c:
+            if c not in "MLCQZ":
+                raise ValueError("run_off takes absolute M, L, C, Q and Z: " + c)
+            cmd, pts = c, []
+            if c == "Z":
+                if along(cur, start):
+                    o.append("L%s L%s" % (out(cur), out(start)))
+                o.append("Z")
+                cur = start
+            continue
+        pt = (float(x), float(y))
+        pts.append(pt)
+        if cmd == "M":
+            o.append("M" + fmt(pt))
+            start = cur = pt
+            cmd, pts = "L", []
+        elif cmd == "L":
+            o.append("L%s L%s L%s" % (out(cur), out(pt), fmt(pt)) if along(cur, pt) else "L" + fmt(pt))
+            cur = pt
+        elif len(pts) == {"C": 3, "Q": 2}[cmd]:
+            o.append(cmd + " ".join(fmt(q) for q in pts))
+            cur, pts = pt, []
+    return " ".join(o)
+
+
+RUN_ON = 120
+
+
+def run_on(x0, step):
+    """The first x of a row of repeated things (fence posts, stones, tiles, logs) that starts at
+    x0, moved back by an even number of steps (an alternating row keeps its order) to start
+    RUN_ON past the scene's left edge; run the row on to SCENE_W + RUN_ON. A row that stops just
+    past an edge would end in a cut-off piece there (tools/art/check_edges.py)."""
+    k = 0
+    while x0 - k * step > -RUN_ON:
+        k += 2
+    return x0 - k * step
+
+
 def vgrad(gid, y1, y2, stops):
     s = "".join('<stop offset="%d%%" stop-color="%s"/>' % (o, c) for o, c in stops)
     return ('<defs><linearGradient id="%s" x1="0" y1="%s" x2="0" y2="%s" gradientUnits="userSpaceOnUse">'
@@ -124,12 +184,14 @@ def flower(x, y, s=1.0, petal=None, stem=True):
     return group(o, x, y, s)
 
 
-def fence(x0, x1, y, h=150, c=None):
-    """Picket fence; (y) is the bottom of the posts."""
+def fence(x0, x1, y, h=150, c=None, rails_from=None):
+    """Picket fence; (y) is the bottom of the posts. The rails start 10 px before the first post,
+    or at rails_from."""
     c = c or "#f3dcb8"
     o = []
-    o.append(rect(x0 - 10, y - h * 0.72, x1 - x0 + 20, 18, 6, fill=shade(c, 0.12), sw=4))
-    o.append(rect(x0 - 10, y - h * 0.32, x1 - x0 + 20, 18, 6, fill=shade(c, 0.12), sw=4))
+    r0 = x0 - 10 if rails_from is None else rails_from
+    o.append(rect(r0, y - h * 0.72, x1 + 10 - r0, 18, 6, fill=shade(c, 0.12), sw=4))
+    o.append(rect(r0, y - h * 0.32, x1 + 10 - r0, 18, 6, fill=shade(c, 0.12), sw=4))
     x = x0
     while x < x1:
         d = "M%d,%d L%d,%d L%d,%d L%d,%d L%d,%d Z" % (x, y, x, y - h + 16, x + 19, y - h, x + 38, y - h + 16,
@@ -140,7 +202,10 @@ def fence(x0, x1, y, h=150, c=None):
     return "".join(o)
 
 
-def garden_bg(extra_back="", extra_front="", ground_y=700, sky=("#bfe4f4", "#fff4e0")):
+GARDEN_CLOUDS = ((170, 170, 1.1), (760, 120, 0.8), (1120, 230, 1.0), (1850, 300, 0.75), (420, 330, 0.6))
+
+
+def garden_bg(extra_back="", extra_front="", ground_y=700, sky=("#bfe4f4", "#fff4e0"), clouds=GARDEN_CLOUDS):
     W, H = SCENE_W, SCENE_H
     o = [vgrad("sky", 0, ground_y, [(0, sky[0]), (100, sky[1])]),
          vgrad("grass", ground_y, H, [(0, "#b9dd98"), (100, "#9fcd7e")]),
@@ -148,7 +213,7 @@ def garden_bg(extra_back="", extra_front="", ground_y=700, sky=("#bfe4f4", "#fff
     # sun and clouds
     o.append(circle(1620, 170, 62, fill=light(SUN, 0.35), stroke=None))
     o.append(circle(1620, 170, 46, fill=SUN, stroke=shade(SUN, 0.3), sw=4))
-    for cx, cy, s in ((170, 170, 1.1), (760, 120, 0.8), (1120, 230, 1.0), (1850, 300, 0.75), (420, 330, 0.6)):
+    for cx, cy, s in clouds:
         o.append(cloud(cx, cy, s))
     # far hills
     o.append(path(bleed("M0,%d C200,%d 380,%d 600,%d C820,%d 980,%d 1240,%d C1480,%d 1700,%d 1970,%d L1970,%d L0,%d Z"
@@ -156,7 +221,7 @@ def garden_bg(extra_back="", extra_front="", ground_y=700, sky=("#bfe4f4", "#fff
                            ground_y - 180, ground_y - 130, ground_y - 70, ground_y - 200, ground_y - 110,
                            ground_y + 20, ground_y + 20)), fill="#d6ecbc", stroke="#b7d79a", sw=4))
     o.append(extra_back)
-    o.append(fence(-20, W + 20, ground_y + 10, 150))
+    o.append(fence(run_on(-20, 58), W + RUN_ON, ground_y + 10, 150))
     # lawn
     o.append(path(bleed("M0,%d Q500,%d 985,%d Q1470,%d 1970,%d L1970,%d L0,%d Z"
                         % (ground_y, ground_y - 16, ground_y, ground_y + 16, ground_y, H + 8, H + 8)),

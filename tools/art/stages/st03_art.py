@@ -13,13 +13,13 @@ def background():
     W, H = SCENE_W, SCENE_H
     o = [rect(0, 0, W, H, 0, fill=WALL, stroke=None)]
     # wallpaper stripes and a dado rail
-    for x in range(0, W, 70):
-        o.append(rect(x, 0, 30, 640, 0, fill=light(WALL, 0.35), stroke=None))
+    for x in range(0, W, 70):  # a stripe the right edge crosses runs on past it
+        o.append(rect(x, 0, 30 if x + 30 <= W else W + RUN_ON - x, 640, 0, fill=light(WALL, 0.35), stroke=None))
     o.append(vgrad("floor", 700, H, [(0, FLOOR), (100, shade(FLOOR, 0.15))]))
     o.append(rect(0, 700, W, H - 700, 0, fill="url(#floor)", stroke=None))
     for x in range(-40, W, 150):
         o.append(line(x, 700, x - 90, H, stroke=shade(FLOOR, 0.12), sw=4))
-    o.append(rect(-10, 640, W + 20, 64, 0, fill=WOOD, stroke=OUT, sw=6))
+    o.append(rect(-RUN_ON, 640, W + 2 * RUN_ON, 64, 0, fill=WOOD, stroke=OUT, sw=6))
     o.append(line(0, 660, W, 660, stroke=light(WOOD, 0.3), sw=4))
     # view 1: a window with curtains and a cat picture frame
     o.append(rect(90, 140, 300, 300, 18, fill=light(SKY, 0.2), stroke=OUT, sw=6))

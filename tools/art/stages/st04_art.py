@@ -30,7 +30,7 @@ def background():
     o.append(vgrad("lawn", 640, H, [(0, "#b9dd98"), (100, "#9fcd7e")]))
     o.append(rect(0, 640, W, H - 640, 0, fill="url(#lawn)", stroke=None))
     o.append(line(0, 642, W, 642, stroke="#8cbf6c", sw=5))
-    o.append(path("M0,860 Q500,820 985,850 Q1470,880 1970,840 L1970,1280 L0,1280 Z", fill=PATHC,
+    o.append(path(run_off("M0,860 Q500,820 985,850 Q1470,880 1970,840 L1970,1288 L0,1288 Z"), fill=PATHC,
                   stroke=shade(PATHC, 0.2), sw=5))
     for x, y in ((120, 1000), (520, 1180), (880, 1050), (1240, 1200), (1600, 1010), (1880, 1170)):
         o.append(ellipse(x, y, 26, 10, fill=shade(PATHC, 0.1), stroke=None))

@@ -52,14 +52,16 @@ def background():
                                                                           fill=CORAL, stroke=OUT, sw=5)]
     o.append("".join(lh))
     # the hillside
-    o.append(path("M0,600 C300,560 600,590 900,570 C1200,550 1500,600 1970,560 L1970,%d L0,%d Z" % (gy + 40, gy + 40),
+    o.append(path(run_off("M0,600 C300,560 600,590 900,570 C1200,550 1500,600 1970,560 L1970,%d L0,%d Z"
+                          % (gy + 40, gy + 40)),
                   fill="#d9e8a4", stroke="#bcd382", sw=4))
     for x, s in ((120, 0.8), (560, 0.7), (1240, 0.75), (1420, 0.85), (1700, 0.7)):
         o.append(small_lemon_tree(x, 650, s))
     # a low stone wall along the terrace
-    for i, x in enumerate(range(-20, W, 90)):
+    for i, x in enumerate(range(run_on(-20, 90), W + RUN_ON, 90)):
         o.append(rect(x, gy - 60 + (i % 2) * 6, 86, 60, 18, fill="#e7dccb", stroke=shade("#e7dccb", 0.35), sw=4))
-    o.append(path("M0,%d Q500,%d 985,%d Q1470,%d 1970,%d L1970,%d L0,%d Z" % (gy, gy - 14, gy, gy + 14, gy, H, H),
+    o.append(path(run_off("M0,%d Q500,%d 985,%d Q1470,%d 1970,%d L1970,%d L0,%d Z"
+                          % (gy, gy - 14, gy, gy + 14, gy, H + 8, H + 8)),
                   fill="url(#grass)", stroke="#94bd66", sw=5))
     for i, (tx, ty) in enumerate(((90, 780), (430, 1000), (700, 820), (880, 990), (1180, 990), (1330, 790),
                                   (1620, 1000), (1900, 780), (300, 1010), (1060, 770))):

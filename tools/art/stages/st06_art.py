@@ -18,8 +18,9 @@ def background():
     for cx, cy, s in ((160, 130, 0.9), (780, 90, 0.7), (1500, 140, 1.0)):
         o.append(cloud(cx, cy, s))
     # view 1: a house wall with a round window and flower boxes
-    o.append(rect(-10, 250, 660, 560, 0, fill=WALLC, stroke=OUT, sw=6))
-    o.append(path("M-20,260 L320,150 L670,260 Z", fill=CORAL, stroke=OUT, sw=6))
+    # (the wall runs on past the left edge, the eave's line with it)
+    o.append(rect(-RUN_ON, 250, 650 + RUN_ON, 560, 0, fill=WALLC, stroke=OUT, sw=6))
+    o.append(path("M%d,260 L-20,260 L320,150 L670,260 Z" % -RUN_ON, fill=CORAL, stroke=OUT, sw=6))
     o.append(circle(320, 360, 60, fill=light(SKY, 0.3), stroke=OUT, sw=6) + line(260, 360, 380, 360, stroke=OUT, sw=4)
              + line(320, 300, 320, 420, stroke=OUT, sw=4))
     for x in (60, 470):
@@ -37,7 +38,8 @@ def background():
                                                                                stroke=OUT, sw=3))
     o.append(rect(650, 260, 700, 30, 10, fill=shade(SHOPC, 0.2), stroke=OUT, sw=6))
     # view 3: a garden with the neighbour's kennel and the dog asleep
-    o.append(fence(1350, 1990, 780, 170))
+    # posts clear of the scene's edge (the last one runs off it), rails from the shop's wall
+    o.append(fence(1370, W + RUN_ON, 780, 170, rails_from=1340))
     o.append(far_tree(1850, 640, 1.1))  # whole inside the last view
     ken = [path("M1520,640 L1640,540 L1760,640 Z", fill=CORAL, stroke=OUT, sw=6),
            rect(1530, 630, 220, 170, 8, fill=WOOD, stroke=OUT, sw=6),
@@ -55,7 +57,7 @@ def background():
     # the pavement
     o.append(rect(0, 800, W, H - 800, 0, fill=PAVE, stroke=None))
     o.append(line(0, 806, W, 806, stroke=OUT, sw=6))
-    for x in range(0, W, 160):
+    for x in range(160, W, 160):
         o.append(line(x, 806, x - 60, H, stroke=shade(PAVE, 0.12), sw=4))
     o.append(line(0, 1000, W, 1000, stroke=shade(PAVE, 0.12), sw=4))
     # a street lamp and a bench in view 1

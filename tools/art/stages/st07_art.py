@@ -20,7 +20,7 @@ def background():
     # sloping roof beams and planks
     for x in range(0, W, 120):
         o.append(line(x, 0, x, gy, stroke=light(WALL, 0.3), sw=8))
-    o.append(path("M0,0 L0,160 L985,20 L1970,160 L1970,0 Z", fill=BEAM, stroke=OUT, sw=6))
+    o.append(path(run_off("M0,-8 L0,160 L985,20 L1970,160 L1970,-8 Z"), fill=BEAM, stroke=OUT, sw=6))
     o.append(path("M0,160 L985,20 L1970,160", stroke=light(BEAM, 0.3), sw=6))
     for x in (330, 985, 1640):
         o.append(rect(x - 16, 40, 32, gy - 40, 8, fill=BEAM, stroke=OUT, sw=5))
@@ -29,7 +29,7 @@ def background():
     o.append(rect(0, gy, W, H - gy, 0, fill="url(#floor)", stroke=None))
     for y in (830, 920, 1030, 1160):
         o.append(line(0, y, W, y, stroke=shade(FLOOR, 0.18), sw=4))
-    o.append(rect(-10, gy - 20, W + 20, 26, 6, fill=WOOD, stroke=OUT, sw=5))
+    o.append(rect(-RUN_ON, gy - 20, W + 2 * RUN_ON, 26, 6, fill=WOOD, stroke=OUT, sw=5))
     # view 1: a round window with stars
     o.append(circle(160, 330, 100, fill="#5b5a8e", stroke=OUT, sw=8))
     o.append(line(60, 330, 260, 330, stroke=OUT, sw=6) + line(160, 230, 160, 430, stroke=OUT, sw=6))

@@ -38,10 +38,10 @@ def background():
     for cx, cy, s in ((260, 200, 0.9), (1080, 250, 0.8), (1800, 330, 0.7)):
         o.append(cloud(cx, cy, s))
     # far hills, purple in the dusk
-    o.append(path("M0,610 C200,520 420,540 640,600 C860,650 1040,520 1280,560 C1500,600 1720,500 1970,580 "
-                  "L1970,720 L0,720 Z", fill="#cdbfe0", stroke=shade("#cdbfe0", 0.15), sw=4))
+    o.append(path(run_off("M0,610 C200,520 420,540 640,600 C860,650 1040,520 1280,560 C1500,600 1720,500 1970,580 "
+                          "L1970,720 L0,720 Z"), fill="#cdbfe0", stroke=shade("#cdbfe0", 0.15), sw=4))
     # a low stone wall along the back of the garden
-    for x in range(-20, W, 84):
+    for x in range(run_on(-20, 84), W + RUN_ON, 84):
         o.append(rect(x, gy - 60, 80, 44, 16, fill="#d8cfc4", stroke=shade("#d8cfc4", 0.35), sw=4))
         o.append(rect(x + 40, gy - 100, 80, 44, 16, fill="#e2dacf", stroke=shade("#d8cfc4", 0.35), sw=4))
     # view 1: a crooked little cottage wall behind the cat, with a round window
@@ -56,8 +56,9 @@ def background():
         cot.append(line(44, 360 + 70 * i, 280, 360 + 70 * i, stroke=shade("#f1d7b0", 0.12), sw=3))
     o.append("".join(cot))
     # lawn
-    o.append(path("M0,%d Q500,%d 985,%d Q1470,%d 1970,%d L1970,%d L0,%d Z"
-                  % (gy, gy - 14, gy, gy + 14, gy, H, H), fill="url(#lawn)", stroke=shade(LAWN, 0.2), sw=5))
+    o.append(path(run_off("M0,%d Q500,%d 985,%d Q1470,%d 1970,%d L1970,%d L0,%d Z"
+                          % (gy, gy - 14, gy, gy + 14, gy, H + 8, H + 8)), fill="url(#lawn)", stroke=shade(LAWN, 0.2),
+                  sw=5))
     for i, (tx, ty) in enumerate(((90, 760), (560, 780), (700, 990), (880, 770), (1300, 980), (1330, 780),
                                   (1440, 990), (1780, 990), (1930, 960), (40, 990), (1070, 1000))):
         o.append(tuft(tx, ty, 1.0 + (i % 3) * 0.2, c=shade(LAWN, 0.15)))

@@ -33,10 +33,11 @@ def background():
     o.append(circle(1620, 230, 46, fill="#fff3c4", stroke=shade("#fff3c4", 0.25), sw=4))
     o.append(circle(1640, 220, 40, fill=mix(NIGHT, "#c88aa8", 0.45), stroke=None))
     # far roofs and trees
-    for x in range(-40, W, 260):
+    for x in range(run_on(-40, 260), W, 260):  # the skyline runs on past the left edge
         o.append(path("M%d,%d L%d,%d L%d,%d L%d,%d Z" % (x, gy - 120, x + 90, gy - 190, x + 180, gy - 120, x + 180,
                                                           gy), fill=mix(NIGHT, "#c88aa8", 0.5), stroke=None))
-        o.append(path(blob(x + 215, gy - 110, 45, 55, 7, 0.15), fill=mix(NIGHT, LEAF, 0.35), stroke=None))
+        if x + 215 + 60 < W:  # the last view ends on a roof, not on a sliver of tree
+            o.append(path(blob(x + 215, gy - 110, 45, 55, 7, 0.15), fill=mix(NIGHT, LEAF, 0.35), stroke=None))
     # ground
     o.append(rect(0, gy, W, H - gy, 0, fill="url(#ground)", stroke=None))
     o.append(line(0, gy, W, gy, stroke=shade("#e9cfa6", 0.3), sw=5))

@@ -33,8 +33,9 @@ def background():
     o.append(path("M620,562 L720,440 L760,450 L860,562 Z", fill="#c7a48c", stroke=shade("#c7a48c", 0.3), sw=4))
     o.append(path("M720,440 Q730,400 712,372 M745,446 Q770,410 760,380", stroke=light(STONE, 0.3), sw=8))
     # the grassy hill
-    o.append(path("M0,%d Q400,%d 985,%d Q1500,%d 1970,%d L1970,%d L0,%d Z"
-                  % (gy, gy - 60, gy - 20, gy - 70, gy, H, H), fill="url(#isle)", stroke=shade(ISLE, 0.2), sw=5))
+    o.append(path(run_off("M0,%d Q400,%d 985,%d Q1500,%d 1970,%d L1970,%d L0,%d Z"
+                          % (gy, gy - 60, gy - 20, gy - 70, gy, H + 8, H + 8)), fill="url(#isle)",
+                  stroke=shade(ISLE, 0.2), sw=5))
     # a sandy path across the views
     o.append(path("M0,1000 Q500,960 985,990 Q1500,1020 1970,980 L1970,1060 L0,1060 Z", fill=SAND, stroke=None))
     for i, (tx, ty) in enumerate(((60, 720), (420, 760), (700, 980), (900, 720), (1290, 720), (1500, 700),
@@ -45,12 +46,14 @@ def background():
     o.append(shaded(trunk, WOOD, 90, 520, sw=6))
     for y in range(360, 700, 40):
         o.append(path("M%d,%d q16,8 34,0" % (70 + (y - 360) * 0.05, y), stroke=shade(WOOD, 0.3), sw=4))
-    for ang in (-70, -30, 10, 50, 95, 140):
-        o.append(group(path("M0,0 Q60,-50 150,-10 Q80,-20 0,0 Z", fill="#7cbf62", stroke=OUT, sw=5), 76, 330, 1.0, ang))
+    # the lowest frond on the left is shorter, to end inside the view
+    for ang, k in ((-70, 1.0), (-30, 1.0), (10, 1.0), (50, 1.0), (95, 1.0), (130, 0.8)):
+        frond = "M0,0 Q%g,%g %g,%g Q%g,%g 0,0 Z" % (60 * k, -50 * k, 150 * k, -10 * k, 80 * k, -20 * k)
+        o.append(group(path(frond, fill="#7cbf62", stroke=OUT, sw=5), 76, 330, 1.0, ang))
     o.append(circle(66, 346, 14, fill=WOOD_D, stroke=OUT, sw=4) + circle(92, 350, 14, fill=WOOD_D, stroke=OUT, sw=4))
     # view 3: the tablet's ground
     o.append(ellipse(1470, 906, 120, 16, fill=shade(ISLE, 0.25), stroke=None))
-    for fx, c in ((1370, PINK), (1600, SUN), (1960, "#b9a4e6"), (680, PINK)):
+    for fx, c in ((1370, PINK), (1600, SUN), (1935, "#b9a4e6"), (680, PINK)):  # whole in the last view
         o.append(flower(fx, 716, 1.1, c))
     return document(W, H, o)
 

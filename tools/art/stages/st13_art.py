@@ -18,6 +18,8 @@ def house(x, y, w, h, wall, roof):
          path("M%d,%d L%d,%d L%d,%d Z" % (x - 14, y - h + 4, x + w / 2, y - h - w * 0.45, x + w + 14, y - h + 4),
               fill=roof, stroke=OUT, sw=5)]
     for wx in range(int(x + 18), int(x + w - 30), 52):
+        if wx < 0 or wx + 30 > SCENE_W:
+            continue  # no window cut in half by the scene's edge
         o.append(rect(wx, y - h + 30, 30, 38, 6, fill=light(SKY, 0.45), stroke=OUT, sw=4))
         o.append(line(wx + 15, y - h + 30, wx + 15, y - h + 68, stroke=OUT, sw=3))
     return "".join(o)
@@ -60,13 +62,14 @@ def background():
     for row, y in enumerate(range(gy + 40, H, 70)):
         o.append(line(0, y, W, y, stroke=shade(PAVE, 0.12), sw=3))
         for x in range(-60 + (row % 2) * 70, W, 140):
-            o.append(line(x, y, x, y + 70, stroke=shade(PAVE, 0.12), sw=3))
+            if x > 0:  # a joint past the left edge would not show
+                o.append(line(x, y, x, y + 70, stroke=shade(PAVE, 0.12), sw=3))
     # flower beds and lamps
     for bx in (80, 700, 1330):
         o.append(rect(bx, gy - 30, 200, 50, 18, fill=shade(CARD, 0.1), stroke=OUT, sw=5))
         for k in range(4):
             o.append(flower(bx + 30 + k * 46, gy - 40, 0.8, (PINK, SUN, CORAL, WHITE)[k % 4], stem=False))
-    for lx in (620, 1340, 1960):
+    for lx in (620, 1340, 1925):  # the last one whole in the last view
         o.append(lamp_post(lx, gy + 30))
     # view 3: the post office sign board on the wall
     o.append(rect(1560, 300, 240, 110, 16, fill=RED, stroke=OUT, sw=6))

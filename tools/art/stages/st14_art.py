@@ -39,8 +39,8 @@ def background():
         x, y = (i * 193) % W, 40 + (i * 97) % 620
         o.append(circle(x, y, 4 + i % 3, fill=WHITE, stroke=None, opacity=0.9))
     # far snowy hills and pines
-    o.append(path("M0,640 C300,560 520,600 760,630 C1000,660 1200,560 1500,600 C1700,630 1850,580 1970,600 "
-                  "L1970,740 L0,740 Z", fill="#e8f0f8", stroke=SNOW_D, sw=4))
+    o.append(path(run_off("M0,640 C300,560 520,600 760,630 C1000,660 1200,560 1500,600 C1700,630 1850,580 1970,600 "
+                          "L1970,740 L0,740 Z"), fill="#e8f0f8", stroke=SNOW_D, sw=4))
     for px, s in ((700, 0.8), (1300, 0.9), (1390, 0.7), (1960, 0.8)):
         o.append(pine(px, 660, s))
     # view 1: the cottage with its eaves (the fairy lights hang there)
@@ -56,9 +56,10 @@ def background():
     o.append(rect(380, 200, 60, 90, 6, fill="#b7725a", stroke=OUT, sw=5) + rect(372, 190, 76, 18, 6, fill=SNOW,
                                                                                 stroke=SNOW_D, sw=3))
     # the snowy ground
-    o.append(path("M0,%d Q500,%d 985,%d Q1470,%d 1970,%d L1970,%d L0,%d Z"
-                  % (gy, gy - 14, gy, gy + 14, gy, H, H), fill="url(#snow)", stroke=SNOW_D, sw=5))
-    for mx, my, rx in ((80, 980, 90), (700, 760, 70), (1270, 990, 100), (1960, 780, 80), (1620, 1000, 60)):
+    o.append(path(run_off("M0,%d Q500,%d 985,%d Q1470,%d 1970,%d L1970,%d L0,%d Z"
+                          % (gy, gy - 14, gy, gy + 14, gy, H + 8, H + 8)), fill="url(#snow)", stroke=SNOW_D, sw=5))
+    # the drifts lie whole in their views
+    for mx, my, rx in ((80, 980, 90), (700, 760, 70), (1270, 990, 100), (1912, 780, 50), (1620, 1000, 60)):
         o.append(snow_mound(mx, my, rx, rx * 0.25))
     # view 2: a fence post holding the birdhouse, a tree trunk for the branch
     o.append(rect(788, 430, 24, 300, 6, fill=WOOD, stroke=OUT, sw=5))
@@ -68,10 +69,11 @@ def background():
     # footprints across the snow
     for i, (fx, fy) in enumerate(((660, 1000), (720, 980), (780, 1004), (840, 984), (1120, 1000), (1180, 984))):
         o.append(A.paw_print(fx, fy, 0.5, SNOW_D))
-    # view 3: the cabin's wall behind the porch
-    o.append(rect(1330, 400, 640, 340, 0, fill="#c98b55", stroke=OUT, sw=6))
+    # view 3: the cabin's wall behind the porch, running on past the scene's edge
+    cw = W + RUN_ON - 1330
+    o.append(rect(1330, 400, cw, 340, 0, fill="#c98b55", stroke=OUT, sw=6))
     for i in range(5):
-        o.append(rect(1330, 400 + 68 * i, 640, 68, 30, fill=light("#c98b55", 0.05 * (i % 2)), stroke=OUT, sw=4))
+        o.append(rect(1330, 400 + 68 * i, cw, 68, 30, fill=light("#c98b55", 0.05 * (i % 2)), stroke=OUT, sw=4))
     o.append(rect(1560, 470, 140, 120, 10, fill="#ffe6a8", stroke=OUT, sw=6))
     o.append(line(1630, 470, 1630, 590, stroke=OUT, sw=4) + line(1560, 530, 1700, 530, stroke=OUT, sw=4))
     o.append(path("M1310,404 Q1640,380 1990,404 L1990,370 L1310,370 Z", fill=SNOW, stroke=SNOW_D, sw=4))

@@ -40,9 +40,10 @@ def background():
     for cx, cy, s in ((700, 150, 0.8), (1500, 120, 1.0)):
         o.append(cloud(cx, cy, s))
     # hills with autumn woods
-    o.append(path("M0,560 C300,470 600,520 900,480 C1200,440 1500,520 1970,460 L1970,720 L0,720 Z",
+    o.append(path(run_off("M0,560 C300,470 600,520 900,480 C1200,440 1500,520 1970,460 L1970,720 L0,720 Z"),
                   fill="#e9b77a", stroke="#d39b5e", sw=4))
-    for i, x in enumerate(range(40, W, 110)):
+    x0 = run_on(40, 110)  # the woods run on past both edges
+    for i, x in enumerate(range(x0, W + RUN_ON, 110), (x0 - 40) // 110):
         c = ("#e8895a", "#f0b24e", "#d9704a")[i % 3]
         o.append(path(blob(x, 560 - (i % 4) * 14, 60, 46, 7, 0.14, i * 0.4), fill=c, stroke=shade(c, 0.25), sw=4))
     # the shrine hall in view 3
@@ -68,11 +69,11 @@ def background():
         gx, gy2 = rnd.uniform(0, W), rnd.uniform(gy + 20, H)
         o.append(circle(gx, gy2, rnd.uniform(2, 4), fill=shade(GRAVEL, 0.15), stroke=None))
     # stepping stones
-    for sx in range(120, W, 200):
+    for sx in (120, 320, 520, 720, 920, 1120, 1320, 1520, 1720, 1890):  # the last one whole in the last view
         o.append(ellipse(sx, 1000, 70, 18, fill=STONE, stroke=shade(STONE, 0.3), sw=4))
     # the torii over the cat, lanterns
     o.append(torii(300, 720))
-    for lx in (580, 1300, 1940):
+    for lx in (580, 1300, 1910):  # the last one whole in the last view
         o.append(lantern(lx, 760, 1.0))
     # fallen leaves on the gravel
     for _ in range(40):

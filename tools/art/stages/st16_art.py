@@ -20,8 +20,8 @@ def background():
     for cx, cy, s in ((500, 150, 0.9), (1250, 120, 0.8), (1800, 220, 1.0)):
         o.append(cloud(cx, cy, s))
     # mountains and the lake
-    o.append(path("M0,560 L220,330 L380,470 L600,280 L860,540 L1100,300 L1340,520 L1560,320 L1800,500 L1970,380 "
-                  "L1970,640 L0,640 Z", fill="#b9c9d8", stroke="#98abbd", sw=5))
+    o.append(path(run_off("M0,560 L220,330 L380,470 L600,280 L860,540 L1100,300 L1340,520 L1560,320 L1800,500 "
+                          "L1970,380 L1970,640 L0,640 Z"), fill="#b9c9d8", stroke="#98abbd", sw=5))
     for px, py in ((600, 280), (1100, 300), (1560, 320)):
         o.append(path("M%d,%d L%d,%d L%d,%d L%d,%d Z" % (px - 60, py + 60, px, py, px + 60, py + 60, px, py + 40),
                       fill=WHITE, stroke="#98abbd", sw=4))
@@ -29,8 +29,8 @@ def background():
     for x in range(60, W, 240):
         o.append(path("M%d,630 q20,-10 40,0 q20,10 40,0" % x, stroke=light(LAKE, 0.5), sw=4))
     o.append(vgrad("grass", 660, H, [(0, "#b9dd98"), (100, "#9fcd7e")]))
-    o.append(path("M0,670 Q500,650 985,670 Q1470,690 1970,670 L1970,%d L0,%d Z" % (H, H), fill="url(#grass)",
-                  stroke="#8cbf6c", sw=5))
+    o.append(path(run_off("M0,670 Q500,650 985,670 Q1470,690 1970,670 L1970,%d L0,%d Z" % (H + 8, H + 8)),
+                  fill="url(#grass)", stroke="#8cbf6c", sw=5))
     # the tent behind the cat, with the lantern pole
     o.append(path("M20,760 L200,380 L380,760 Z", fill=TENT, stroke=OUT, sw=6))
     o.append(path("M200,380 L300,760 L380,760 Z", fill=shade(TENT, 0.15), stroke=OUT, sw=6))
@@ -38,7 +38,7 @@ def background():
     o.append(rect(514, 280, 12, 480, 5, fill=WOOD, stroke=OUT, sw=4) + rect(470, 280, 70, 12, 5, fill=WOOD,
                                                                           stroke=OUT, sw=4))
     # a log bench, trees and reeds
-    for tx, s in ((700, 1.1), (1380, 1.0), (1950, 1.2)):
+    for tx, s in ((700, 1.1), (1380, 1.0), (1850, 1.2)):  # the last one whole in the last view
         o.append(far_tree(tx, 700, s))
     o.append(rect(1150, 930, 170, 44, 22, fill=WOOD, stroke=OUT, sw=5) + circle(1300, 952, 16, fill=light(WOOD, 0.3),
                                                                               stroke=OUT, sw=4))

@@ -31,15 +31,15 @@ def background():
                       (1900, 60, 6), (240, 300, 5), (980, 280, 5), (1560, 260, 5)):
         o.append(star_dot(sx, sy, r))
     # hills
-    o.append(path("M0,610 C220,520 420,540 640,600 C860,520 1080,520 1300,600 C1520,520 1760,540 1970,590 "
-                  "L1970,740 L0,740 Z", fill="#b9a9d9", stroke="#a594c9", sw=4))
+    o.append(path(run_off("M0,610 C220,520 420,540 640,600 C860,520 1080,520 1300,600 C1520,520 1760,540 1970,590 "
+                          "L1970,740 L0,740 Z"), fill="#b9a9d9", stroke="#a594c9", sw=4))
     # a low stone wall along the garden
-    for x in range(-20, W + 40, 90):
+    for x in range(run_on(-20, 90), W + RUN_ON, 90):
         o.append(rect(x, gy - 70, 86, 44, 16, fill="#d8cfc4", stroke=shade("#d8cfc4", 0.35), sw=4))
         o.append(rect(x + 44, gy - 34, 86, 44, 16, fill="#cfc5b8", stroke=shade("#d8cfc4", 0.35), sw=4))
     # lawn
-    o.append(path("M0,%d Q500,%d 985,%d Q1470,%d 1970,%d L1970,%d L0,%d Z" % (gy, gy - 16, gy, gy + 16, gy, H, H),
-                  fill="url(#grass)", stroke="#86b46c", sw=5))
+    o.append(path(run_off("M0,%d Q500,%d 985,%d Q1470,%d 1970,%d L1970,%d L0,%d Z"
+                          % (gy, gy - 16, gy, gy + 16, gy, H + 8, H + 8)), fill="url(#grass)", stroke="#86b46c", sw=5))
     for i, (tx, ty) in enumerate(((90, 760), (700, 820), (880, 1000), (1180, 990), (1330, 800), (1520, 1000),
                                   (1930, 960), (300, 1010), (1060, 760), (620, 1000))):
         o.append(tuft(tx, ty, 1.0 + (i % 3) * 0.2, c="#7fb468"))

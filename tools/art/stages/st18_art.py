@@ -38,8 +38,8 @@ def background():
             o.append(group(line(0, -22, 0, -46, stroke=c, sw=5), fx, fy, 1.0, a))
         o.append(circle(fx, fy, 8, fill=WHITE, stroke=None))
     # distant trees and the shrine gate in view 2
-    o.append(path("M0,640 C200,580 360,600 560,640 C760,580 1000,590 1200,640 C1400,580 1700,590 1970,640 "
-                  "L1970,760 L0,760 Z", fill="#5f7d6a", stroke="#4f6b5a", sw=4))
+    o.append(path(run_off("M0,640 C200,580 360,600 560,640 C760,580 1000,590 1200,640 C1400,580 1700,590 1970,640 "
+                          "L1970,760 L0,760 Z"), fill="#5f7d6a", stroke="#4f6b5a", sw=4))
     gate = [rect(790, 330, 28, 400, 6, fill=CORAL, stroke=OUT, sw=5), rect(1152, 330, 28, 400, 6, fill=CORAL,
                                                                               stroke=OUT, sw=5),
             path("M730,300 Q985,270 1240,300 L1234,330 Q985,304 736,330 Z", fill=CORAL, stroke=OUT, sw=6),
@@ -47,8 +47,8 @@ def background():
             rect(960, 330, 50, 40, 4, fill=shade(CORAL, 0.2), stroke=OUT, sw=4)]
     o.extend(gate)
     # ground (gravel yard) with stepping stones
-    o.append(path("M0,%d Q985,%d 1970,%d L1970,%d L0,%d Z" % (gy, gy - 10, gy, H, H), fill="url(#gnd)",
-                  stroke=shade("#e3c293", 0.25), sw=5))
+    o.append(path(run_off("M0,%d Q985,%d 1970,%d L1970,%d L0,%d Z" % (gy, gy - 10, gy, H + 8, H + 8)),
+                  fill="url(#gnd)", stroke=shade("#e3c293", 0.25), sw=5))
     for i, (sx, sy) in enumerate(((120, 1000), (460, 990), (760, 1010), (1180, 1000), (1420, 1010), (1760, 995),
                                   (620, 770), (1300, 780), (1900, 780))):
         o.append(ellipse(sx, sy, 10 + (i % 3) * 4, 5 + (i % 2) * 2, fill=shade("#e3c293", 0.2), stroke=None))

@@ -40,17 +40,18 @@ def background():
     for i, x in enumerate(range(20, W + 80, 170)):
         o.append(pine(x, gy + 10, 1.2 + (i % 2) * 0.2))
     o.append(vgrad("moss", gy, H, [(0, "#b6dc96"), (100, MOSS)]))
-    o.append(path("M0,%d Q500,%d 985,%d Q1470,%d 1970,%d L1970,%d L0,%d Z" % (gy, gy - 18, gy, gy + 18, gy, H, H),
-                  fill="url(#moss)", stroke="#86b868", sw=5))
-    # a log cabin corner in view 1
+    o.append(path(run_off("M0,%d Q500,%d 985,%d Q1470,%d 1970,%d L1970,%d L0,%d Z"
+                          % (gy, gy - 18, gy, gy + 18, gy, H + 8, H + 8)), fill="url(#moss)", stroke="#86b868", sw=5))
+    # a log cabin corner in view 1, its logs running on past the edge
     for k in range(6):
-        o.append(rect(-20, 250 + k * 70, 180, 66, 30, fill=WOOD if k % 2 else shade(WOOD, 0.08), stroke=OUT, sw=5))
+        o.append(rect(-RUN_ON, 250 + k * 70, 160 + RUN_ON, 66, 30, fill=WOOD if k % 2 else shade(WOOD, 0.08),
+                      stroke=OUT, sw=5))
     o.append(rect(30, 330, 90, 110, 10, fill=light(SKY, 0.4), stroke=OUT, sw=5))
     o.append(line(75, 330, 75, 440, stroke=OUT, sw=4) + line(30, 385, 120, 385, stroke=OUT, sw=4))
     # path of stepping stones and mushrooms
     for i, sx in enumerate(range(300, W, 190)):
         o.append(ellipse(sx, 1010 - (i % 2) * 16, 50, 16, fill="#d9d2c2", stroke=shade("#d9d2c2", 0.3), sw=4))
-    for mx, my, s in ((700, 800, 0.9), (1320, 760, 1.0), (1960, 820, 0.8), (380, 780, 0.7)):
+    for mx, my, s in ((700, 800, 0.9), (1320, 760, 1.0), (1940, 820, 0.8), (380, 780, 0.7)):  # whole in their views
         o.append(mushroom(mx, my, s))
     for tx, ty in ((90, 780), (560, 990), (980, 780), (1250, 980), (1620, 770), (1900, 990)):
         o.append(tuft(tx, ty, 1.1))

@@ -16,16 +16,18 @@ def background():
     W, H = SCENE_W, SCENE_H
     o = [rect(0, 0, W, H, 0, fill=WALL, stroke=None)]
     # wall panels and a pipe running along the top
+    # (the last panel stops short of the right edge as the first does of the left; the pipe runs on past both)
     for x in range(0, W, 180):
-        o.append(rect(x + 10, 40, 160, 600, 16, fill=light(WALL, 0.25), stroke=shade(WALL, 0.12), sw=4))
-    o.append(rect(0, 70, W, 26, 13, fill=STEEL, stroke=OUT, sw=5))
+        o.append(rect(x + 10, 40, min(160, W - 20 - x), 600, 16, fill=light(WALL, 0.25), stroke=shade(WALL, 0.12),
+                      sw=4))
+    o.append(rect(-RUN_ON, 70, W + 2 * RUN_ON, 26, 13, fill=STEEL, stroke=OUT, sw=5))
     for x in (300, 900, 1500):
         o.append(rect(x, 62, 30, 42, 6, fill=shade(STEEL, 0.2), stroke=OUT, sw=4))
     o.append(vgrad("floor", 700, H, [(0, FLOOR), (100, shade(FLOOR, 0.15))]))
     o.append(rect(0, 700, W, H - 700, 0, fill="url(#floor)", stroke=None))
-    for x in range(0, W, 120):
+    for x in range(120, W, 120):  # no board joint on the left edge
         o.append(line(x, 700, x, H, stroke=shade(FLOOR, 0.12), sw=4))
-    o.append(rect(-10, 680, W + 20, 30, 0, fill=shade(WALL, 0.2), stroke=OUT, sw=5))
+    o.append(rect(-RUN_ON, 680, W + 2 * RUN_ON, 30, 0, fill=shade(WALL, 0.2), stroke=OUT, sw=5))
     # view 1: a round window and a pegboard of tools
     o.append(circle(470, 300, 110, fill=light(SKY, 0.25), stroke=OUT, sw=8))
     o.append(path("M380,330 Q440,260 560,300 L560,360 Q470,400 380,360 Z", fill=light(LEAF, 0.3), stroke=None))

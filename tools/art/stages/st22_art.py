@@ -194,12 +194,12 @@ def background():
     trunk = ("M1550,985 C1590,880 1600,700 1606,520 C1610,400 1616,300 1622,200 L1712,200 C1712,320 1708,420 "
              "1706,540 C1704,720 1716,880 1760,985 Z")
     branches = ("M1604,720 C1570,690 1540,676 1496,668", "M1704,520 C1730,470 1760,450 1790,446")
-    crown = blob(1650, 190, 330, 170, 12, 0.12, 0.1)
+    crown = blob(1635, 190, 290, 170, 12, 0.12, 0.1)  # ends inside the last view
     for b in branches:
         front.append(path(b, stroke=OUT, sw=58) + path(b, stroke=BARK, sw=46))
         front.append(path(b, stroke=shade(BARK, 0.2), sw=8, transform="translate(0 12)"))
     front.append(shaded(trunk, BARK, 1656, 600, sw=6, k=0.96))
-    front.append(shaded(crown, OAK, 1650, 190, sw=6, k=0.95, dx=-10, dy=-10))
+    front.append(shaded(crown, OAK, 1635, 190, sw=6, k=0.95, dx=-10, dy=-10))
     for x, y in ((1440, 130), (1620, 70), (1820, 150)):
         front.append(path("M%d,%d q26,-20 56,-8" % (x, y), stroke=light(OAK, 0.35), sw=5))
     for y in (780, 860, 920):
@@ -214,7 +214,9 @@ def background():
     # fallen apples and flowers in view 2
     for fx, fy in ((760, 1000), (1220, 990)):
         front.append(flower(fx, fy, 0.9))
-    return garden_bg("".join(back), "".join(front))
+    # the oak's crown hid the cloud over view 3, and would show a scrap of it now it ends inside the view
+    clouds = tuple(c for c in GARDEN_CLOUDS if c[0] < 1800)
+    return garden_bg("".join(back), "".join(front), clouds=clouds)
 
 
 def pictures():

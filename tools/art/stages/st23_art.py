@@ -17,7 +17,7 @@ def background():
     # wooden slats on the wall, a beam and paper lanterns
     for x in range(0, W, 48):
         o.append(line(x, 120, x, gy, stroke=light(WALL, 0.4), sw=6))
-    o.append(rect(-10, 100, W + 20, 40, 8, fill=WOOD, stroke=OUT, sw=6))
+    o.append(rect(-RUN_ON, 100, W + 2 * RUN_ON, 40, 8, fill=WOOD, stroke=OUT, sw=6))
     for lx in (560, 1340, 1600):
         o.append(line(lx, 140, lx, 200, stroke=OUT, sw=4))
         o.append(ellipse(lx, 250, 44, 54, fill=CORAL, stroke=OUT, sw=5) + ellipse(lx - 14, 236, 12, 20,

@@ -235,7 +235,7 @@ def zzz_pic():
 def background():
     W, H = SCENE_W, SCENE_H
     o = [rect(0, 0, W, H, 0, fill=TILE, stroke=None)]
-    for x in range(0, W, 60):
+    for x in range(60, W, 60):  # no grout line on the left edge
         o.append(line(x, 0, x, 760, stroke=TILE_L, sw=3))
     for y in range(0, 760, 60):
         o.append(line(0, y, W, y, stroke=TILE_L, sw=3))
@@ -260,7 +260,7 @@ def background():
     for x in range(-60, W, 120):
         o.append(line(x, 760, x - 60, H, stroke=shade(FLOOR, 0.1), sw=4))
     o.append(line(0, 800, W, 800, stroke=shade(FLOOR, 0.08), sw=4) + line(0, 900, W, 900, stroke=shade(FLOOR, 0.08), sw=4))
-    o.append(rect(-10, 740, W + 20, 30, 0, fill=light(TUB, 0.2), stroke=OUT, sw=5))
+    o.append(rect(-RUN_ON, 740, W + 2 * RUN_ON, 30, 0, fill=light(TUB, 0.2), stroke=OUT, sw=5))
     # view 3: the big wooden tub of hot water below the dragon
     o.append(rect(1380, 640, 540, 340, 24, fill=TUB, stroke=OUT, sw=6))
     o.append(rect(1380, 640, 540, 40, 18, fill=light(TUB, 0.25), stroke=OUT, sw=6))

@@ -6,7 +6,7 @@ D = "assets/stages/tutorial/"
 
 
 def background():
-    back = "".join(far_tree(x, 640, s) for x, s in ((330, 1.0), (1010, 1.2), (1500, 0.9), (1900, 1.1)))
+    back = "".join(far_tree(x, 640, s) for x, s in ((330, 1.0), (1010, 1.2), (1500, 0.9), (1860, 1.1)))
     # view 1: a flower bed by the fence and a watering spot
     front = ""
     for fx, fy, c in ((60, 700, PINK), (110, 690, SUN), (640, 700, "#b9a4e6"), (590, 712, PINK)):

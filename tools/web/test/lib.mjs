@@ -1,13 +1,19 @@
-// Shared by the browser test and the browser benchmarks: a static server for build/web, headless
-// Chromium on a phone-sized touch screen, and the page's window.boxcats hooks.
+// Shared by the browser test and the browser benchmarks: a static server for the build, and the
+// page's window.boxcats hooks over any engine's page (engines.mjs: page.eval, page.tap, ...).
 import fs from 'node:fs';
 import http from 'node:http';
-import os from 'node:os';
 import path from 'node:path';
 import zlib from 'node:zlib';
-import puppeteer from 'puppeteer-core';
 
 export const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+
+// A step that may hang (a browser under automation can): it fails after ms instead.
+export function withTimeout(promise, ms, what) {
+    let timer;
+    return Promise.race([promise, new Promise((_, reject) => {
+        timer = setTimeout(() => reject(new Error(`timed out after ${ms / 1000} s waiting for ${what}`)), ms);
+    })]).finally(() => clearTimeout(timer));
+}
 
 const TYPES = {
     '.html': 'text/html; charset=utf-8', '.js': 'text/javascript; charset=utf-8', '.mjs': 'text/javascript',
@@ -65,54 +71,10 @@ export async function startServer(root, {gzip = false} = {}) {
     };
 }
 
-function onPath(name) {
-    for (const dir of (process.env.PATH || '').split(':')) {
-        const f = path.join(dir, name);
-        try { fs.accessSync(f, fs.constants.X_OK); return f; } catch { /* next */ }
-    }
-    return null;
-}
-
-export function findChromium() {
-    if (process.env.CHROMIUM) return process.env.CHROMIUM;
-    for (const n of ['chromium', 'chromium-browser', 'google-chrome-stable', 'google-chrome']) {
-        const f = onPath(n);
-        if (f) return f;
-    }
-    throw new Error('no chromium on PATH (install the Debian package chromium, or set CHROMIUM)');
-}
-
-// Headless Chromium with a fresh profile that is removed again by close().
-export async function launch() {
-    const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'boxcats-chromium-'));
-    const args = ['--headless=new', '--disable-gpu', '--disable-quic', '--no-first-run',
-        '--disable-background-networking', '--disable-component-update', '--disable-sync', '--disable-dev-shm-usage',
-        `--user-data-dir=${profile}`];
-    if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
-    const browser = await puppeteer.launch({
-        executablePath: findChromium(), headless: true, args,
-        protocolTimeout: 120000,
-    });
-    const close = async () => {
-        try { await browser.close(); } catch { /* already gone */ }
-        fs.rmSync(profile, {recursive: true, force: true});
-    };
-    return {browser, close};
-}
-
-export const PHONE = {width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true};
-
-export async function phonePage(browser) {
-    const page = await browser.newPage();
-    await page.setViewport(PHONE);
-    page.setDefaultTimeout(60000);
-    return page;
-}
-
 // The page's query hook; "error: ..." and a page without the hook come back as text, never throw.
 export async function query(page, expr) {
     try {
-        return String(await page.evaluate(async (e) => {
+        return String(await page.eval(async (e) => {
             if (!window.boxcats || typeof window.boxcats.query !== 'function') return 'error: no window.boxcats.query';
             return String(await window.boxcats.query(e));
         }, expr));
@@ -144,12 +106,12 @@ export async function expectQ(page, expr) {
 }
 
 export async function waitReady(page, timeoutMs = 90000) {
-    await waitFor('window.boxcats.ready', () => page.evaluate(() => !!(window.boxcats && window.boxcats.ready))
+    await waitFor('window.boxcats.ready', () => page.eval(() => !!(window.boxcats && window.boxcats.ready))
         .catch((e) => 'error: ' + e.message), timeoutMs);
 }
 
 export async function where(page, p) {
-    const json = await page.evaluate((x) => String(window.boxcats.where(x)), p);
+    const json = await page.eval((x) => String(window.boxcats.where(x)), p);
     const r = JSON.parse(json);
     if (!r || !(r.w > 0) || !(r.h > 0)) throw new Error(`${p} is not on screen (where: ${json})`);
     return r;
@@ -160,29 +122,28 @@ export async function centre(page, p) {
     return {x: Math.round(r.x + r.w / 2), y: Math.round(r.y + r.h / 2)};
 }
 
-// A real touch tap at the centre of an object's on-screen part.
+// A real touch tap at the centre of an object's on-screen part (in WebKitGTK a touch pointer
+// arrives as mouse events).
 export async function tap(page, p) {
     const c = await centre(page, p);
-    await page.touchscreen.tap(c.x, c.y);
+    await page.tap(c.x, c.y);
 }
 
-// A real one-finger drag from one object's centre to another's, in small steps a frame or so apart
-// (puppeteer's touchscreen sends CDP Input.dispatchTouchEvent touchStart, touchMove..., touchEnd).
+// A real one-finger drag from one object's centre to another's, in small steps a frame or so apart.
 export async function drag(page, from, to, steps = 12) {
     const a = await centre(page, from);
     const b = await centre(page, to);
-    const ts = page.touchscreen;
-    await ts.touchStart(a.x, a.y);
+    await page.touchStart(a.x, a.y);
     try {
         await sleep(80);
         for (let i = 1; i <= steps; ++i) {
             const t = i / steps;
-            await ts.touchMove(a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t);
+            await page.touchMove(a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t);
             await sleep(35);
         }
         await sleep(120);
     } finally {
-        await ts.touchEnd();
+        await page.touchEnd();
     }
 }
 

@@ -5,7 +5,8 @@
 // change kept). The same paths are tested in C++ through the memory backend (tests/shell_store_test.cpp).
 //   node saves.mjs HOOKS_BUILD_DIR
 import path from 'node:path';
-import {launch, PHONE, query, sleep, startServer, tap, until, waitFor, waitReady} from './lib.mjs';
+import {killAll, launchEngine, PHONE, stopShared} from './engines.mjs';
+import {query, sleep, startServer, tap, until, waitFor, waitReady} from './lib.mjs';
 
 const root = path.resolve(process.argv[2] || 'build/web-hooks');
 let passed = 0;
@@ -30,6 +31,9 @@ async function openPage(ctx, url, sabotage) {
     page.setDefaultTimeout(60000);
     page.warnings = [];
     page.errors = [];
+    // what lib.mjs's helpers ask of a page (engines.mjs's page wrappers)
+    page.eval = (fn, ...args) => page.evaluate(fn, ...args);
+    page.tap = (x, y) => page.touchscreen.tap(x, y);
     page.on('console', (m) => { if (/^boxcats:/.test(m.text())) page.warnings.push(m.text()); });
     page.on('pageerror', (e) => page.errors.push(e.message));
     if (sabotage) await page.evaluateOnNewDocument(sabotage);
@@ -73,7 +77,9 @@ const expectQ = async (page, expr) => {
 
 async function main() {
     const server = await startServer(root);
-    const {browser, close} = await launch();
+    // Chromium only: these checks need to change the page's storage before it loads
+    const engine = await launchEngine('chromium', {dir: path.resolve('build/web-test/saves')});
+    const browser = engine.browser;
     try {
         await check('without IndexedDB the game says so once, plays on, and keeps the progress for the visit', async () => {
             const ctx = await browser.createBrowserContext();
@@ -167,8 +173,10 @@ async function main() {
             await ctx.close();
         });
     } finally {
-        await close();
+        await engine.close();
         await server.close();
+        await stopShared();
+        killAll();
     }
     console.log(`saves: ${passed} passed, ${failed} failed`);
     process.exit(failed ? 1 : 0);

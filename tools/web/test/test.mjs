@@ -1,372 +1,659 @@
-// The browser build in headless Chromium on a phone-sized touch screen: the first run into the
-// tutorial, the tutorial and stage 1 cleared with real touches, progress kept over a reload, music
-// paused while the page is hidden, the quit question on back, and an offline start from the
-// service worker, then a new build taking over its cache; last, WebGL and the software frame compared.
-//   node test.mjs BUILD_DIR OUT_DIR
+// The browser build played in three engines (Chromium, Firefox ESR, WebKitGTK; engines.mjs) on a
+// 390x844 phone screen at 3x: one list of checks, run in each engine as far as its automation allows
+// (a check an engine cannot run is skipped there, with the reason, and listed at the end).
+//   node test.mjs BUILD_DIR OUT_DIR        BOXCATS_ENGINES=chromium,webkit picks engines (default: all)
 import fs from 'node:fs';
 import path from 'node:path';
+import {ENGINES, killAll, launchEngine, leftOver, stopShared} from './engines.mjs';
 import {
-    buildFiles, drag, expectQ, launch, phonePage, query, sleep, startServer, tap, until, waitFor, waitReady,
+    buildFiles, centre, drag, expectQ, sleep, startServer, tap, until, waitFor, waitReady, withTimeout,
 } from './lib.mjs';
 
 const root = path.resolve(process.argv[2] || 'build/web');
 const out = path.resolve(process.argv[3] || 'build/web-test');
-const TOTAL_MS = Number(process.env.BOXCATS_WEB_TEST_TIMEOUT_MS || 15 * 60 * 1000);
+const engines = (process.env.BOXCATS_ENGINES || ENGINES.join(',')).split(',').map((s) => s.trim()).filter(Boolean);
+const TOTAL_MS = Number(process.env.BOXCATS_WEB_TEST_TIMEOUT_MS || 25 * 60 * 1000);
+const ENGINE_MS = 9 * 60 * 1000;  // one engine's whole run
+const CHECK_MS = 150 * 1000;      // one check
 
-let passed = 0;
-let failed = 0;
-const results = [];
-let server = null;
-let browser = null;
-let closeBrowser = async () => {};
+// ---- the checks ----
+// check(name, {id, after, needs, own}, fn): after = ids of checks this one builds on (skipped when one
+// did not pass); needs = what the engine's automation must offer (engine.cannot says why it cannot);
+// own = runs in browsers of its own (t.launch), after the main one has closed.
+const checks = [];
+function check(name, opts, fn) { checks.push({name, ...opts, fn}); }
 
-async function finish(code) {
-    try { await closeBrowser(); } catch { /* gone */ }
-    try { if (server) await server.close(); } catch { /* gone */ }
-    console.log(`${passed} passed, ${failed} failed`);
-    process.exit(code);
-}
+const GAME_FILES = /(^|\/)(index\.html|boxcats\.js|boxcats\.wasm|boxcats\.data)?$/;
 
-const watchdog = setTimeout(() => {
-    console.error(`FAIL: the whole browser test took longer than ${TOTAL_MS / 1000} s`);
-    failed += 1;
-    finish(1);
-}, TOTAL_MS);
-
-// One named check; a failing one is reported and the checks that depend on it are skipped.
-async function check(name, fn) {
-    const t0 = Date.now();
-    try {
-        await fn();
-        passed += 1;
-        console.log(`ok   ${name} (${((Date.now() - t0) / 1000).toFixed(1)} s)`);
-        return true;
-    } catch (e) {
-        failed += 1;
-        console.log(`FAIL ${name}: ${e.message}`);
-        results.push(name);
-        return false;
-    }
-}
-
-async function shot(page, name) {
-    const file = path.join(out, name + '.png');
-    await page.screenshot({path: file});
-    return file;
-}
-
-// The files of the build the page loads at start; each must come from one place.
-const GAME_FILES = /\/(index\.html|boxcats\.js|boxcats\.wasm|boxcats\.data)?$/;
-
-function watchResponses(page) {
-    const seen = new Map();
-    const onResponse = (r) => {
-        const u = new URL(r.url());
-        if (GAME_FILES.test(u.pathname)) seen.set(u.pathname, {fromSW: r.fromServiceWorker(), status: r.status()});
-    };
-    page.on('response', onResponse);
-    return {seen, stop: () => page.off('response', onResponse)};
-}
-
-async function cacheState(page) {
-    return page.evaluate(async (scope) => {
+async function cacheState(page, scope) {
+    return page.eval(async (sc) => {
         const names = await caches.keys();
         const complete = {};
-        for (const n of names) complete[n] = !!(await (await caches.open(n)).match(scope + '__meta/__complete'));
+        for (const n of names) complete[n] = !!(await (await caches.open(n)).match(sc + '__meta/__complete'));
         const meta = await caches.open('boxcats-meta');
-        const cur = await meta.match(scope + '__meta/current');
-        return {names, complete, current: cur ? await cur.text() : null,
-            controlled: !!navigator.serviceWorker.controller};
-    }, server.url);
+        const cur = await meta.match(sc + '__meta/current');
+        return {names, complete, current: cur ? await cur.text() : null, controlled: !!navigator.serviceWorker.controller};
+    }, scope);
 }
 
-async function main() {
-    fs.mkdirSync(out, {recursive: true});
-    if (!fs.existsSync(path.join(root, 'index.html'))) throw new Error(`no build in ${root} (tools/web.sh build)`);
-    const build = buildFiles(root);
-    server = await startServer(root);
-    ({browser, close: closeBrowser} = await launch());
-    const page = await phonePage(browser);
-    const pageErrors = [];
-    page.on('pageerror', (e) => pageErrors.push(e.message));
-    page.on('console', (m) => {
-        if (m.type() === 'error' && !/Failed to load resource/.test(m.text())) console.log(`  page console: ${m.text()}`);
+// What draws the game's canvas: the context it holds (asking for another kind returns null and makes none).
+function canvasKind(page) {
+    return page.eval(() => {
+        const c = document.getElementById('canvas');
+        return c.getContext('webgl') || c.getContext('webgl2') ? 'webgl' : 'software';
     });
-    page.on('response', (r) => {
-        if (r.status() >= 400 && !r.url().endsWith('/favicon.ico')) console.log(`  page: HTTP ${r.status()} for ${r.url()}`);
-    });
-    console.log(`serving ${root} at ${server.url}; screenshots in ${out}`);
+}
 
-    const boot = await check('the page boots and presents its first frame', async () => {
-        await page.goto(server.url, {waitUntil: 'load'});
-        await waitReady(page);
-        const t = await page.evaluate(() => [window.boxcats.loadedMs, window.boxcats.firstFrameMs]);
-        if (!(t[1] > 0)) throw new Error(`firstFrameMs is ${t[1]}`);
-        await until(page, 'screen == "home"', 60000);
-        await sleep(500);
-        await shot(page, 'first-run');
-    });
-    if (!boot) return;
+// The store's last write has reached the browser's storage.
+async function saved(page) {
+    await waitFor('the store saved', () => page.eval(() => !(window.Module && Module.boxcatsSaves && Module.boxcatsSaves.busy)), 10000);
+    await sleep(300);
+}
 
-    const tutorial = boot && await check('a first run goes through the intro into the tutorial by itself', async () => {
-        await expectQ(page, 'store.ft == missing');
-        await until(page, 'screen == "t1"', 60000);
-        await until(page, 'game.frame == 2');
-        await until(page, 'game.bg.frame == 2');
-        await expectQ(page, 'game.rightBtn.visible == true');
-        await shot(page, 'tutorial');
-    }) && await check('the tutorial clears with real taps and a touch drag', async () => {
-        await tap(page, 'game.rightBtn');
-        await until(page, 'game.bg.x == -625');
-        await tap(page, 'game.bg.TutorialBush');
-        await until(page, 'game.bg.TutorialBush.frame == 2');
-        await tap(page, 'game.bg.TutorialBush.TutorialBushPickup');
-        await until(page, 'inventory == item20mc');
-        await until(page, 'game.itWin.frame == 2');
-        await shot(page, 'tutorial-item');
-        await tap(page, 'game.itWin.closeBtn');
-        await until(page, 'game.itWin.frame == 1');
-        await tap(page, 'game.leftBtn');
-        await until(page, 'game.bg.x == 0');
-        await drag(page, 'game.item20mc', 'game.bg.hMc');
-        await until(page, 'game.bg.dBox.frame == 2');
-        await expectQ(page, 'inventory == none');
-        await until(page, 'game.sc.frame == 2');
-        await until(page, 'store.ft == true');
-        await shot(page, 'tutorial-clear');
+async function bootToTutorial(page) {
+    await waitReady(page);
+    await expectQ(page, 'store.ft == missing');
+    await until(page, 'screen == "t1"', 60000);
+    await until(page, 'game.frame == 2');
+    await until(page, 'game.bg.frame == 2');
+}
+
+async function clearTutorial(t, page) {
+    await expectQ(page, 'game.rightBtn.visible == true');
+    await tap(page, 'game.rightBtn');
+    await until(page, 'game.bg.x == -625');
+    await tap(page, 'game.bg.TutorialBush');
+    await until(page, 'game.bg.TutorialBush.frame == 2');
+    await tap(page, 'game.bg.TutorialBush.TutorialBushPickup');
+    await until(page, 'inventory == item20mc');
+    await until(page, 'game.itWin.frame == 2');
+    if (t) await t.shot(page, 'tutorial-item');
+    await tap(page, 'game.itWin.closeBtn');
+    await until(page, 'game.itWin.frame == 1');
+    await tap(page, 'game.leftBtn');
+    await until(page, 'game.bg.x == 0');
+    await drag(page, 'game.item20mc', 'game.bg.hMc');
+    await until(page, 'game.bg.dBox.frame == 2');
+    await expectQ(page, 'inventory == none');
+    await until(page, 'game.sc.frame == 2');
+    await until(page, 'store.ft == true');
+}
+
+async function openStage(page, label) {
+    await until(page, `screen == "${label}"`);
+    await until(page, 'game.frame == 2', 30000);
+    await until(page, 'game.bg.frame == 2');
+}
+
+// An item picked up: it shows in its window, which is closed again.
+async function pickUp(page, p, item) {
+    await tap(page, p);
+    await until(page, `inventory == ${item}`);
+    await until(page, 'game.itWin.frame == 2');
+    await tap(page, 'game.itWin.closeBtn');
+    await until(page, 'game.itWin.frame == 1');
+}
+
+async function view(page, button, x) {
+    await tap(page, button);
+    await until(page, `game.bg.x == ${x}`);
+}
+
+check('the page boots and presents its first frame', {id: 'boot'}, async ({page, server, shot}) => {
+    await page.goto(server.url);
+    await waitReady(page);
+    const t = await page.eval(() => [window.boxcats.loadedMs, window.boxcats.firstFrameMs]);
+    if (!(t[1] > 0)) throw new Error(`firstFrameMs is ${t[1]}`);
+    await shot(page, 'first-frame');
+});
+
+// This machine has no GPU: whatever WebGL an engine offers is drawn by the CPU, and each engine
+// must be found out by what it truly answers (see the page's own comment).
+const WHY = {chromium: /^a CPU rasterizer: .*SwiftShader/, firefox: /^(no WebGL|WebGL only with a major performance caveat)/,
+    webkit: /^WebKit off Apple's systems/};
+check('with no GPU the page draws with the software frame, found out by what the engine answers', {after: ['boot']},
+    async ({name, page, log}) => {
+        const [onCpu, why] = await page.eval(() => [window.boxcats.glOnCpu, window.boxcats.glWhy]);
+        log(`glWhy: ${why}`);
+        if (onCpu !== true) throw new Error(`glOnCpu is ${onCpu} (${why})`);
+        if (!WHY[name].test(why)) throw new Error(`found out by "${why}", expected ${WHY[name]}`);
+        const kind = await canvasKind(page);
+        if (kind !== 'software') throw new Error(`the game's canvas holds a ${kind} context`);
     });
 
-    const stage1 = tutorial && await check('stage 1 plays to its clear from the tutorial\'s next button', async () => {
-        await tap(page, 'game.sc.nextBtn');
-        await until(page, 'screen == "st1"');
-        await until(page, 'game.frame == 2');
-        await until(page, 'game.bg.frame == 2');
-        await tap(page, 'game.rightBtn');
-        await until(page, 'game.bg.x == -625');
-        await tap(page, 'game.rightBtn');
-        await until(page, 'game.bg.x == -1250');
+check('a first run goes through the intro into the tutorial by itself', {id: 'firstRun', after: ['boot']}, async ({page, shot}) => {
+    await bootToTutorial(page);
+    await expectQ(page, 'game.rightBtn.visible == true');
+    await shot(page, 'tutorial');
+});
+
+check('the tutorial clears with real taps and a touch drag', {id: 'tutorial', after: ['firstRun']}, async (t) => {
+    await clearTutorial(t, t.page);
+    await t.shot(t.page, 'tutorial-clear');
+});
+
+check('stage 1 plays to its clear from the tutorial\'s next button', {id: 'stage1', after: ['tutorial']}, async ({page, shot}) => {
+    await tap(page, 'game.sc.nextBtn');
+    await openStage(page, 'st1');
+    await view(page, 'game.rightBtn', -625);
+    await view(page, 'game.rightBtn', -1250);
+    await tap(page, 'game.bg.Stage1SilentProp');
+    await until(page, 'game.bg.Stage1SilentProp.frame == 2');
+    await pickUp(page, 'game.bg.Stage1SilentProp.Stage1Item15Pickup', 'item15mc');
+    await shot(page, 'stage1');
+    await view(page, 'game.leftBtn', -625);
+    await drag(page, 'game.item15mc', 'game.bg.kihMc');
+    await until(page, 'inventory == none');
+    await until(page, 'game.bg.ki.kflag == 3');
+    await tap(page, 'game.bg.ki.Stage1TreeTap');
+    await until(page, 'game.bg.ki.frame == 5');
+    await until(page, 'inventory == item21mc');
+    await tap(page, 'game.itWin.closeBtn');
+    await until(page, 'game.itWin.frame == 1');
+    await view(page, 'game.leftBtn', 0);
+    await drag(page, 'game.item21mc', 'game.bg.hMc');
+    await until(page, 'game.bg.dBox.frame == 2');
+    await until(page, 'game.sc.frame == 2');
+    await expectQ(page, 'store.stc2 == true');
+    await expectQ(page, 'store.fcat1 == 1');
+    await shot(page, 'stage1-clear');
+});
+
+check('stage 2 opens from stage 1\'s clear and plays to its clear', {id: 'stage2', after: ['stage1']}, async ({page, shot}) => {
+    await tap(page, 'game.sc.nextBtn');
+    await openStage(page, 'st2');
+    await pickUp(page, 'game.bg.Stage2Bucket.Stage2Item19Pickup', 'item19mc');
+    await view(page, 'game.rightBtn', -625);
+    // each palm takes two beats, each shaking down one thing
+    for (const [palm, flag] of [['ki1', 'k1flag'], ['ki2', 'k2flag']]) {
+        await drag(page, 'game.item19mc', `game.bg.${palm}.hMc`);
+        await until(page, `game.bg.${palm}.frame == 3`, 10000);
+        await drag(page, 'game.item19mc', `game.bg.${palm}.hMc`);
+        await until(page, `game.bg.${palm}.frame == 5`, 10000);
+        await until(page, `game.bg.${palm}.${flag} == true`);
+    }
+    await pickUp(page, 'game.bg.ki1.Stage2CoconutDrop.Stage2Item22Pickup', 'item19mc, item22mc');
+    await pickUp(page, 'game.bg.ki1.Stage2NestDrop.Stage2Item18Pickup', 'item19mc, item22mc, item18mc');
+    await pickUp(page, 'game.bg.ki2.Stage2FishBagDrop.Stage2Item23Pickup', 'item19mc, item22mc, item18mc, item23mc');
+    await shot(page, 'stage2');
+    await view(page, 'game.leftBtn', 0);
+    await drag(page, 'game.item23mc', 'game.bg.hMc');
+    await until(page, 'game.bg.dBox.frame == 2');
+    await until(page, 'game.sc.frame == 2', 30000);
+    await expectQ(page, 'store.stc3 == true');
+    await expectQ(page, 'store.fcat2 == 1');
+    await shot(page, 'stage2-clear');
+});
+
+// The menu's hint button is greyed with its reason while the network probe finds no network: the
+// probe's address goes to the dead proxy, so this also shows that no request left the machine.
+check('stage 1 fails into its picture, after the sound is turned off in its menu', {id: 'fail1', after: ['boot']},
+    async ({page, shot}) => {
+        await page.eval(() => window.boxcats.goto('st1'));
+        await openStage(page, 'st1');
+        await tap(page, 'game.meBtn');
+        await until(page, 'me.frame == 2');
+        await until(page, 'me.hintNote == "Hints need a connection"', 15000);
+        await tap(page, 'me.myuBtn');
+        await until(page, 'store.soundd == true');
+        await sleep(700);  // the button shows it from the next frame on
+        await shot(page, 'menu-sound-off');
+        await tap(page, 'me.closeBtn');
+        await until(page, 'me.frame == 1');
+        await view(page, 'game.rightBtn', -625);
+        await view(page, 'game.rightBtn', -1250);
         await tap(page, 'game.bg.Stage1SilentProp');
         await until(page, 'game.bg.Stage1SilentProp.frame == 2');
-        await tap(page, 'game.bg.Stage1SilentProp.Stage1Item15Pickup');
-        await until(page, 'inventory == item15mc');
-        await until(page, 'game.itWin.frame == 2');
-        await tap(page, 'game.itWin.closeBtn');
-        await until(page, 'game.itWin.frame == 1');
-        await shot(page, 'stage1');
-        await tap(page, 'game.leftBtn');
-        await until(page, 'game.bg.x == -625');
-        await drag(page, 'game.item15mc', 'game.bg.kihMc');
-        await until(page, 'inventory == none');
-        await until(page, 'game.bg.ki.kflag == 3');
-        await tap(page, 'game.bg.ki.Stage1TreeTap');
-        await until(page, 'game.bg.ki.frame == 5');
-        await until(page, 'inventory == item21mc');
-        await tap(page, 'game.itWin.closeBtn');
-        await until(page, 'game.itWin.frame == 1');
-        await tap(page, 'game.leftBtn');
-        await until(page, 'game.bg.x == 0');
-        await drag(page, 'game.item21mc', 'game.bg.hMc');
-        await until(page, 'game.bg.dBox.frame == 2');
-        await until(page, 'game.sc.frame == 2');
-        await expectQ(page, 'store.stc2 == true');
-        await expectQ(page, 'store.fcat1 == 1');
-        await shot(page, 'stage1-clear');
+        await pickUp(page, 'game.bg.Stage1SilentProp.Stage1Item15Pickup', 'item15mc');
+        await view(page, 'game.leftBtn', -625);
+        await view(page, 'game.leftBtn', 0);
+        // the watering can is no food
+        await drag(page, 'game.item15mc', 'game.bg.hMc');
+        await until(page, 'game.bg.dBox.frame == 3');
+        await until(page, 'game.gover.frame == 6', 15000);
+        await sleep(1500);
+        await shot(page, 'stage1-fail');
     });
 
-    await check('progress is still there after a reload', async () => {
-        if (!stage1) throw new Error('nothing to keep: stage 1 was not cleared');
-        await page.reload({waitUntil: 'load'});
+check('the clears and the sound setting are still there after a reload', {id: 'reload', after: ['stage2', 'fail1']},
+    async ({page, shot}) => {
+        await saved(page);
+        await page.reload();
         await waitReady(page);
         await until(page, 'store.ft == true', 10000);
-        await expectQ(page, 'store.stc2 == true');
-        await expectQ(page, 'store.fcat1 == 1');
+        for (const e of ['store.stc2 == true', 'store.stc3 == true', 'store.fcat1 == 1', 'store.fcat2 == 1', 'store.soundd == true']) {
+            await expectQ(page, e);
+        }
         await until(page, 'screen == "home"', 60000);
         await sleep(1500);
         await shot(page, 'home');
     });
 
-    // Minimising the window is what a phone does when the app is switched or locked: the page turns
-    // hidden and the browser fires visibilitychange (and stops animation frames).
-    await check('music pauses while the page is hidden and plays again when shown', async () => {
+// The page records what the game says while it is hidden (a hidden page cannot always be asked
+// from outside: in WebKit only the page in front is).
+check('music pauses while the page is hidden and plays again when shown', {after: ['reload'], needs: ['hide']},
+    async ({page}) => {
         await until(page, 'music == playing', 30000);
-        const cdp = await page.createCDPSession();
-        try {
-            const {windowId} = await cdp.send('Browser.getWindowForTarget');
-            await cdp.send('Browser.setWindowBounds', {windowId, bounds: {windowState: 'minimized'}});
-            await waitFor('document hidden', () => page.evaluate(() => document.visibilityState === 'hidden'), 10000);
-            await until(page, 'music == paused', 10000);
-            await cdp.send('Browser.setWindowBounds', {windowId, bounds: {windowState: 'normal'}});
-            await waitFor('document visible', () => page.evaluate(() => document.visibilityState === 'visible'), 10000);
-            await until(page, 'music == playing', 10000);
-        } finally {
-            await cdp.detach();
+        await page.eval(() => {
+            const seen = window.__bcHidden = [];
+            const note = () => {
+                if (document.visibilityState === 'hidden') seen.push(String(window.boxcats.query('music == paused')));
+            };
+            document.addEventListener('visibilitychange', () => { note(); setTimeout(note, 200); });
+            window.__bcHiddenTimer = setInterval(note, 250);
+        });
+        await page.setHidden(true);
+        await sleep(2500);
+        await page.setHidden(false);
+        await waitFor('document visible', () => page.eval(() => document.visibilityState === 'visible'), 10000);
+        const seen = await page.eval(() => { clearInterval(window.__bcHiddenTimer); return window.__bcHidden; });
+        if (!seen.length) throw new Error('the page never turned hidden');
+        if (!seen.includes('true')) throw new Error(`music never paused while hidden (${seen.join(', ')})`);
+        await until(page, 'music == playing', 10000);
+    });
+
+check('the back key asks "Quit the game?" and "no" stays', {id: 'back', after: ['reload'], needs: ['back']}, async (t) => {
+    const {page} = t;
+    await until(page, 'screen == "home"', 30000);
+    await until(page, 'missing exitConfirm');
+    t.gameUrl = await page.url();
+    await page.back();
+    await until(page, 'exists exitConfirm', 10000);
+    const now = await page.url();
+    if (now.split('#')[0] !== t.gameUrl.split('#')[0]) throw new Error(`back left the game for ${now}`);
+    await sleep(400);
+    await t.shot(page, 'quit-question');
+    await tap(page, 'exitConfirm.noBtn');
+    await until(page, 'missing exitConfirm');
+    await expectQ(page, 'screen == "home"');
+    // the page keeps its back step: a second back asks again
+    await page.back();
+    await until(page, 'exists exitConfirm', 10000);
+    await tap(page, 'exitConfirm.noBtn');
+    await until(page, 'missing exitConfirm');
+});
+
+check('the service worker caches every file of the build', {id: 'cache', after: ['boot']}, async ({page, server, build}) => {
+    const want = 'boxcats-' + build.version;
+    let st;
+    await waitFor(`cache ${want} complete and in use`, async () => {
+        st = await cacheState(page, server.url);
+        return (st.complete[want] && st.current === build.version && st.controlled) || JSON.stringify(st);
+    }, 60000);
+    const missingFiles = await page.eval(async (name, files, scope) => {
+        const c = await caches.open(name);
+        const gone = [];
+        for (const f of files) {
+            if (f === 'sw.js' || f === 'files.json') continue;
+            if (!(await c.match(new URL(f, scope).href))) gone.push(f);
         }
-    });
+        return gone;
+    }, want, build.files, server.url);
+    if (missingFiles.length) throw new Error('not cached: ' + missingFiles.join(', '));
+});
 
-    const gameUrl = page.url();
-    const back = await check('the back key asks "Quit the game?" and "no" stays', async () => {
-        await until(page, 'screen == "home"', 30000);
-        await until(page, 'missing exitConfirm');
-        await page.goBack({timeout: 5000}).catch(() => null);  // a same-page history step: no load to wait for
-        await until(page, 'exists exitConfirm', 10000);
-        if (page.url().split('#')[0] !== gameUrl.split('#')[0]) throw new Error(`back left the game for ${page.url()}`);
-        await sleep(400);
-        await shot(page, 'quit-question');
-        await tap(page, 'exitConfirm.noBtn');
-        await until(page, 'missing exitConfirm');
-        await expectQ(page, 'screen == "home"');
-        // the page keeps its back step: a second back asks again
-        await page.goBack({timeout: 5000}).catch(() => null);
-        await until(page, 'exists exitConfirm', 10000);
-        await tap(page, 'exitConfirm.noBtn');
-        await until(page, 'missing exitConfirm');
-    });
-
-    const cached = await check('the service worker caches every file of the build', async () => {
-        const want = 'boxcats-' + build.version;
-        let st;
-        await waitFor(`cache ${want} complete and in use`, async () => {
-            st = await cacheState(page);
-            return (st.complete[want] && st.current === build.version && st.controlled) || JSON.stringify(st);
-        }, 60000);
-        const missingFiles = await page.evaluate(async (name, files, scope) => {
-            const c = await caches.open(name);
-            const out = [];
-            for (const f of files) {
-                if (f === 'sw.js' || f === 'files.json') continue;
-                if (!(await c.match(new URL(f, scope).href))) out.push(f);
-            }
-            return out;
-        }, want, build.files, server.url);
-        if (missingFiles.length) throw new Error('not cached: ' + missingFiles.join(', '));
-    });
-
-    await check('with no network, a reload starts the game from the service worker', async () => {
-        if (!cached) throw new Error('nothing cached');
-        server.down(true);
-        await page.setOfflineMode(true);
-        const w = watchResponses(page);
-        try {
-            await page.reload({waitUntil: 'load'});
-            await waitReady(page);
-            await until(page, 'screen == "home"', 60000);
-            await expectQ(page, 'store.ft == true');
-        } finally {
-            w.stop();
-            await page.setOfflineMode(false);
-            server.down(false);
-        }
-        const notSW = [...w.seen].filter(([, v]) => !v.fromSW).map(([k]) => k);
-        if (w.seen.size < 4 || notSW.length) throw new Error(`files not from the worker: ${JSON.stringify([...w.seen])}`);
-        await shot(page, 'offline');
-    });
-
-    // A new build: files.json names another version and index.html differs. The page that finds it
-    // still runs wholly on the old build; the next start runs wholly on the new one; the old cache goes.
-    await check('a new build replaces the old cache, one whole build at a time', async () => {
-        if (!cached) throw new Error('nothing cached');
-        const next = build.version + '-next';
-        server.override('files.json', (t) => JSON.stringify({...JSON.parse(t), version: next}));
-        server.override('index.html', (t) => t.replace(/<\/head>/i, '<meta name="boxcats-build" content="next"></head>'));
-        const hasMark = () => page.evaluate(() => !!document.querySelector('meta[name="boxcats-build"]'));
-        try {
-            await page.reload({waitUntil: 'load'});
-            await waitReady(page);
-            if (await hasMark()) throw new Error('the page that found the new build already runs it');
-            await waitFor(`cache boxcats-${next} complete and current`, async () => {
-                const st = await cacheState(page);
-                return (st.complete['boxcats-' + next] && st.current === next) || JSON.stringify(st);
-            }, 60000);
-            const w = watchResponses(page);
-            await page.reload({waitUntil: 'load'});
-            await waitReady(page);
-            w.stop();
-            if (!(await hasMark())) throw new Error('the start after the update still runs the old build');
-            const notSW = [...w.seen].filter(([, v]) => !v.fromSW).map(([k]) => k);
-            if (notSW.length) throw new Error(`files not from the worker: ${notSW.join(', ')}`);
-            await until(page, 'screen == "home"', 60000);
-            // the old cache goes once no page uses it (a start is given a short grace)
-            await waitFor(`cache boxcats-${build.version} deleted`, async () => {
-                await sleep(3000);
-                await page.reload({waitUntil: 'load'});
-                await waitReady(page);
-                const st = await cacheState(page);
-                return !st.names.includes('boxcats-' + build.version) || JSON.stringify(st.names);
-            }, 60000);
-        } finally {
-            server.override('files.json', null);
-            server.override('index.html', null);
-        }
-    });
-
-    await check('"yes" to the quit question leaves the game', async () => {
-        if (!back) throw new Error('the quit question did not show');
-        await page.reload({waitUntil: 'load'});
+// The server drops every connection (and the engine is told it is offline where its automation can):
+// the game can only start from the worker's cache.
+check('with no network, a reload starts the game from the service worker', {after: ['cache']}, async ({page, server, shot}) => {
+    server.down(true);
+    if (page.setOffline) await page.setOffline(true).catch(() => {});
+    try {
+        await page.reload();
         await waitReady(page);
         await until(page, 'screen == "home"', 60000);
-        await page.goBack({timeout: 5000}).catch(() => null);
-        await until(page, 'exists exitConfirm', 10000);
-        await tap(page, 'exitConfirm.yesBtn');
-        await waitFor('the game to quit or the page to leave', async () => {
-            if (page.url().split('#')[0] !== gameUrl.split('#')[0]) return true;
-            return (await page.evaluate(() => !!(window.boxcats && window.boxcats.quitRequested)).catch(() => false))
-                || 'still on the game';
-        }, 10000);
+        await expectQ(page, 'store.ft == true');
+        const fromWorker = await page.eval(() => !!navigator.serviceWorker.controller);
+        if (!fromWorker) throw new Error('the page is not controlled by the service worker');
+    } finally {
+        if (page.setOffline) await page.setOffline(false).catch(() => {});
+        server.down(false);
+    }
+    await shot(page, 'offline');
+});
+
+// A new build: files.json names another version and index.html differs. The page that finds it
+// still runs wholly on the old build; the next start runs wholly on the new one; the old cache goes.
+check('a new build replaces the old cache, one whole build at a time', {after: ['cache']}, async ({page, server, build}) => {
+    const next = build.version + '-next';
+    server.override('files.json', (s) => JSON.stringify({...JSON.parse(s), version: next}));
+    server.override('index.html', (s) => s.replace(/<\/head>/i, '<meta name="boxcats-build" content="next"></head>'));
+    const hasMark = () => page.eval(() => !!document.querySelector('meta[name="boxcats-build"]'));
+    try {
+        await page.reload();
+        await waitReady(page);
+        if (await hasMark()) throw new Error('the page that found the new build already runs it');
+        await waitFor(`cache boxcats-${next} complete and current`, async () => {
+            const st = await cacheState(page, server.url);
+            return (st.complete['boxcats-' + next] && st.current === next) || JSON.stringify(st);
+        }, 60000);
+        const from = server.log.length;
+        await page.reload();
+        await waitReady(page);
+        if (!(await hasMark())) throw new Error('the start after the update still runs the old build');
+        const fetched = server.log.slice(from).filter((f) => GAME_FILES.test(f));
+        if (fetched.length) throw new Error(`files not from the worker: ${fetched.join(', ')}`);
+        await until(page, 'screen == "home"', 60000);
+        // the old cache goes once no page uses it (a start is given a short grace)
+        await waitFor(`cache boxcats-${build.version} deleted`, async () => {
+            await sleep(3000);
+            await page.reload();
+            await waitReady(page);
+            const st = await cacheState(page, server.url);
+            return !st.names.includes('boxcats-' + build.version) || JSON.stringify(st.names);
+        }, 60000);
+    } finally {
+        server.override('files.json', null);
+        server.override('index.html', null);
+    }
+});
+
+check('"yes" to the quit question leaves the game', {after: ['back'], needs: ['back']}, async (t) => {
+    const {page} = t;
+    await page.reload();
+    await waitReady(page);
+    await until(page, 'screen == "home"', 60000);
+    await page.back();
+    await until(page, 'exists exitConfirm', 10000);
+    await tap(page, 'exitConfirm.yesBtn');
+    await waitFor('the game to quit or the page to leave', async () => {
+        const u = await page.url().catch(() => '');
+        if (u.split('#')[0] !== t.gameUrl.split('#')[0]) return true;
+        return (await page.eval(() => !!(window.boxcats && window.boxcats.quitRequested)).catch(() => false)) || 'still on the game';
+    }, 10000);
+});
+
+// The system takes a finger (a call, the notification shade): the page gets a real touchcancel, which
+// SDL's browser backend reports as a lift. The game must hear a cancel: a pressed arrow does nothing,
+// and an item held over the cat goes back to its slot, feeding nothing.
+check('a touch the system takes over the cat feeds nothing: the item goes back to its slot',
+    {after: ['boot'], needs: ['touchCancel']}, async ({page, server, shot}) => {
+        await page.goto(server.url);
+        await waitReady(page);
+        await until(page, 'screen == "home"', 60000);  // past the start-up, which would take the root back
+        await page.eval(() => {
+            window.__bcCancels = 0;
+            window.addEventListener('touchcancel', () => { window.__bcCancels += 1; }, true);
+        });
+        await page.eval(() => window.boxcats.goto('st8'));
+        await openStage(page, 'st8');
+        await pickUp(page, 'game.bg.Stage8Item79Pickup', 'item79mc');
+        const arrow = await centre(page, 'game.rightBtn');
+        let touch = await page.heldTouch(arrow.x, arrow.y);
+        await until(page, 'game.rightBtn.pressed == true');
+        await touch.cancel();
+        await until(page, 'game.rightBtn.pressed == false');
+        // the cucumber held over the cat until they overlap, then taken
+        const from = await centre(page, 'game.item79mc');
+        const cat = await centre(page, 'game.bg.hMc');
+        touch = await page.heldTouch(from.x, from.y);
+        for (let i = 1; i <= 8; ++i) {
+            await sleep(35);
+            await touch.move(from.x + (cat.x - from.x) * i / 8, from.y + (cat.y - from.y) * i / 8);
+        }
+        await until(page, 'game.item79mc.hit == true');
+        await touch.cancel();
+        await until(page, 'game.item79mc.x == 80');
+        await expectQ(page, 'game.item79mc.y == 1080');
+        await expectQ(page, 'inventory == item79mc');
+        await sleep(1500);  // a food's end clip would have shown the board by now
+        for (const e of ['game.bg.dBox.frame == 1', 'game.gover.frame == 1', 'game.bg.x == 0']) await expectQ(page, e);
+        const n = await page.eval(() => window.__bcCancels);
+        if (n !== 2) throw new Error(`the page saw ${n} touchcancel events, not 2`);
+        await shot(page, 'cancelled-over-the-cat');
     });
 
-    await check('no uncaught error on the page', async () => {
-        if (pageErrors.length) throw new Error(pageErrors.join(' | '));
-    });
-    // This machine's WebGL is drawn by the CPU, so the page above drew with SDL's software renderer;
-    // a phone draws with WebGL. Both must show the same picture.
-    await check('WebGL and the software frame draw the same picture', async () => {
-        const pics = [];
-        let diff = 1;
-        for (const way of ['software', 'webgl']) {
-            const p = await phonePage(browser);
-            const errors = [];
-            p.on('pageerror', (e) => errors.push(String(e)));
-            try {
-                await p.goto(server.url + '?draw=' + way, {waitUntil: 'load'});
-                await waitReady(p);
-                await until(p, 'screen == "home"', 60000);
-                await p.evaluate(() => window.boxcats.goto('select'));
-                await until(p, 'screen == "select"', 10000);
-                await sleep(2000);
-                const drawnBy = await p.evaluate(() => window.boxcats.glOnCpu ? 'software' : 'webgl');
-                if (drawnBy !== way) throw new Error(`?draw=${way} drew with ${drawnBy}`);
-                pics.push((await p.screenshot({encoding: 'base64'})));
-                if (way === 'webgl') await shot(p, 'select-webgl');
-                if (pics.length === 2) {
-                    // share of pixels where the two differ by more than rounding
-                    diff = await p.evaluate(async (a, b) => {
-                        const load = async (s) => {
-                            const bm = await createImageBitmap(await (await fetch('data:image/png;base64,' + s)).blob());
-                            const c = new OffscreenCanvas(bm.width, bm.height).getContext('2d');
-                            c.drawImage(bm, 0, 0);
-                            return c.getImageData(0, 0, bm.width, bm.height).data;
-                        };
-                        const [x, y] = [await load(a), await load(b)];
-                        if (x.length !== y.length) return 1;
-                        let bad = 0;
-                        for (let i = 0; i < x.length; i += 4)
-                            if (Math.abs(x[i] - y[i]) > 8 || Math.abs(x[i + 1] - y[i + 1]) > 8 || Math.abs(x[i + 2] - y[i + 2]) > 8) ++bad;
-                        return bad / (x.length / 4);
-                    }, pics[0], pics[1]);
+// A store link opens its page on the lift over it, inside that touch (the page's window.open runs in the
+// touchend/mouseup handler, while the browser counts the gesture), and not when the finger slid off.
+// Chromium shows the new tab itself; elsewhere the page's call is recorded and nothing opens, so
+// no tab in front hides the game.
+check('a store link opens a new page on the tap over it, and none when slid off', {after: ['tutorial']},
+    async ({name, page, server, engine}) => {
+        const real = name === 'chromium';
+        const opened = [];
+        const onTarget = (tg) => { if (tg.type() === 'page') opened.push(tg); };
+        if (real) engine.browser.on('targetcreated', onTarget);
+        try {
+            await page.goto(server.url);
+            await waitReady(page);
+            await until(page, 'screen == "home"', 60000);
+            await until(page, 'homeMc.frame == 1');
+            await page.eval((callThrough) => {
+                const open = window.open;
+                window.__bcOpened = [];
+                window.open = function (url, ...rest) {
+                    const ua = navigator.userActivation;
+                    window.__bcOpened.push({url: String(url), active: ua ? ua.isActive : null});
+                    return callThrough ? open.call(window, url, ...rest) : null;
+                };
+            }, real);
+            const calls = () => page.eval(() => window.__bcOpened);
+            // slid off before the lift: nothing opens
+            const a = await centre(page, 'homeMc.lumasetBtn');
+            const off = await centre(page, 'homeMc.titleMc');
+            await page.touchStart(a.x, a.y);
+            await until(page, 'homeMc.lumasetBtn.frame == 2');
+            await page.touchMove(off.x, off.y);
+            await page.touchEnd();
+            await sleep(1500);
+            if ((await calls()).length || opened.length) throw new Error(`a slide-off opened ${JSON.stringify(await calls())}`);
+            // a tap opens the link's page, inside the touch
+            await tap(page, 'homeMc.tosivanBtn');
+            await waitFor('the tapped link to open its page', async () => (await calls()).length === 1 || JSON.stringify(await calls()), 5000);
+            const [c] = await calls();
+            if (!/\/store\/tosivan$/.test(c.url)) throw new Error(`opened ${c.url}`);
+            if (c.active === false) throw new Error('opened outside the touch: a popup blocker would stop it');
+            if (real) await waitFor('a new tab', () => opened.length === 1 || `${opened.length} tabs`, 5000);
+            await expectQ(page, 'screen == "home"');
+        } finally {
+            if (real) {
+                engine.browser.off('targetcreated', onTarget);
+                for (const tg of opened) {
+                    const p = await tg.page().catch(() => null);
+                    if (p) await p.close().catch(() => {});
                 }
-                if (errors.length) throw new Error(errors.join(' | '));
-            } finally {
-                await p.close();
             }
         }
-        if (!(diff < 0.002)) throw new Error(`${(diff * 100).toFixed(2)} % of the pixels differ`);
-        console.log(`     ${(diff * 100).toFixed(3)} % of the pixels differ by more than rounding`);
     });
+
+// Share of pixels where two same-sized PNG screenshots differ by more than rounding (decoded by the page).
+function pixelDiff(page, a, b) {
+    return page.eval(async (x64, y64) => {
+        const load = async (s) => {
+            const bm = await createImageBitmap(await (await fetch('data:image/png;base64,' + s)).blob());
+            const c = document.createElement('canvas');
+            c.width = bm.width;
+            c.height = bm.height;
+            const g = c.getContext('2d');
+            g.drawImage(bm, 0, 0);
+            return g.getImageData(0, 0, bm.width, bm.height).data;
+        };
+        const [x, y] = [await load(x64), await load(y64)];
+        if (x.length !== y.length) return 1;
+        let bad = 0;
+        for (let i = 0; i < x.length; i += 4) {
+            if (Math.abs(x[i] - y[i]) > 8 || Math.abs(x[i + 1] - y[i + 1]) > 8 || Math.abs(x[i + 2] - y[i + 2]) > 8) ++bad;
+        }
+        return bad / (x.length / 4);
+    }, a, b);
 }
+
+// A phone draws with WebGL, this machine with the software frame: both must show the same picture,
+// and ?draw= must pick the way asked for.
+check('WebGL and the software frame draw the same picture', {after: ['boot'], needs: ['webgl']}, async (t) => {
+    const {page, server} = t;
+    const pics = [];
+    for (const way of ['software', 'webgl']) {
+        await page.goto(server.url + '?draw=' + way);
+        await waitReady(page);
+        await until(page, 'screen == "home"', 60000);
+        await page.eval(() => window.boxcats.goto('select'));
+        await until(page, 'screen == "select"', 10000);
+        await sleep(2000);
+        const kind = await canvasKind(page);
+        if (kind !== way) throw new Error(`?draw=${way} drew with ${kind}`);
+        pics.push(await t.shot(page, 'select-' + way));
+    }
+    const diff = await pixelDiff(page, pics[0], pics[1]);
+    t.log(`${(diff * 100).toFixed(3)} % of the pixels differ by more than rounding`);
+    if (!(diff < 0.002)) throw new Error(`${(diff * 100).toFixed(2)} % of the pixels differ`);
+});
+
+check('no uncaught error on the page', {after: ['boot']}, async ({page}) => {
+    const errors = await page.errors();
+    if (errors.length) throw new Error(errors.join(' | '));
+});
+
+// A browser closed and started again on the same profile (a WebKitGTK profile of its own: MiniBrowser
+// keeps nothing under WebDriver) finds the tutorial cleared and the sound still off.
+check('the clears and the sound setting outlive a browser restart', {own: true}, async (t) => {
+    const profile = path.join(t.dir, 'restart-profile');
+    fs.rmSync(profile, {recursive: true, force: true});
+    await t.withBrowser({profile}, async (page) => {
+        await page.goto(t.server.url);
+        await bootToTutorial(page);
+        await clearTutorial(null, page);
+        await tap(page, 'game.sc.nextBtn');
+        await openStage(page, 'st1');
+        await tap(page, 'game.meBtn');
+        await until(page, 'me.frame == 2');
+        await tap(page, 'me.myuBtn');
+        await until(page, 'store.soundd == true');
+        await saved(page);
+    });
+    await t.withBrowser({profile}, async (page) => {
+        await page.goto(t.server.url);
+        await waitReady(page);
+        await until(page, 'store.ft == true', 10000);
+        await expectQ(page, 'store.soundd == true');
+        await until(page, 'screen == "home"', 60000);
+        await t.shot(page, 'after-restart');
+        const errors = await page.errors();
+        if (errors.length) throw new Error(errors.join(' | '));
+    });
+    fs.rmSync(profile, {recursive: true, force: true});
+});
+
+// ---- the runner ----
+
+let passed = 0;
+let failed = 0;
+const failures = [];
+const cannot = [];  // [engine, check, reason]
+let skippedAfter = 0;
+
+async function runEngine(name, server, build) {
+    const dir = path.join(out, name);
+    fs.rmSync(dir, {recursive: true, force: true});
+    fs.mkdirSync(dir, {recursive: true});
+    const tag = name.padEnd(8);
+    const t = {
+        name, dir, server, build,
+        shot: (page, n) => page.screenshot(path.join(dir, n + '.png')),
+        log: (s) => console.log(`     ${tag} ${s}`),
+        withBrowser: async (opts, fn) => {
+            const e = await launchEngine(name, {dir, ...opts});
+            try { await fn(await e.newPage()); } finally { await e.close(); }
+        },
+    };
+    const deadline = Date.now() + ENGINE_MS;
+    const result = new Map();
+    let engine = null;
+    try {
+        engine = await withTimeout(launchEngine(name, {dir}), 60000, `${name} to start`);
+        t.engine = engine;
+        t.page = await engine.newPage();
+        console.log(`${name}: ${engine.version}`);
+    } catch (e) {
+        failed += 1;
+        failures.push(`${name}: start`);
+        console.log(`FAIL ${tag} the browser starts: ${e.message}`);
+        if (engine) await engine.close();
+        return;
+    }
+    for (const c of checks) {
+        const need = (c.needs || []).find((n) => engine.cannot[n]);
+        if (need) {
+            cannot.push([name, c.name, engine.cannot[need]]);
+            console.log(`skip ${tag} ${c.name}: ${engine.cannot[need]}`);
+            continue;
+        }
+        const missing = (c.after || []).find((a) => result.get(a) !== true);
+        if (missing) {
+            skippedAfter += 1;
+            console.log(`skip ${tag} ${c.name}: it builds on "${checks.find((x) => x.id === missing).name}", which did not pass`);
+            if (c.id) result.set(c.id, false);
+            continue;
+        }
+        if (c.own && t.engine) { await t.engine.close(); t.engine = null; }
+        const left = deadline - Date.now();
+        const t0 = Date.now();
+        let ok = false;
+        try {
+            if (left <= 0) throw new Error(`${name}'s run took longer than ${ENGINE_MS / 1000} s`);
+            await withTimeout(c.fn(t), Math.min(CHECK_MS, left), c.name);
+            ok = true;
+            passed += 1;
+            console.log(`ok   ${tag} ${c.name} (${((Date.now() - t0) / 1000).toFixed(1)} s)`);
+        } catch (e) {
+            failed += 1;
+            failures.push(`${name}: ${c.name}`);
+            console.log(`FAIL ${tag} ${c.name}: ${e.message}`);
+            if (t.page) await t.shot(t.page, 'failed-' + (c.id || checks.indexOf(c))).catch(() => {});
+        }
+        if (c.id) result.set(c.id, ok);
+    }
+    if (t.engine) await t.engine.close();
+}
+
+async function main() {
+    if (!fs.existsSync(path.join(root, 'index.html'))) throw new Error(`no build in ${root} (tools/web.sh build)`);
+    fs.mkdirSync(out, {recursive: true});
+    const build = buildFiles(root);
+    for (const name of engines) {
+        const server = await startServer(root);
+        console.log(`== ${name}: serving ${root} at ${server.url}; screenshots in ${path.join(out, name)}`);
+        const t0 = Date.now();
+        try {
+            await runEngine(name, server, build);
+        } finally {
+            await server.close();
+        }
+        console.log(`== ${name}: ${((Date.now() - t0) / 1000).toFixed(0)} s`);
+    }
+}
+
+function summary() {
+    if (cannot.length) {
+        console.log('skipped where the engine\'s automation cannot run the check:');
+        for (const [e, c, why] of cannot) console.log(`  ${e}: ${c}: ${why}`);
+    }
+    if (failures.length) console.log('failed: ' + failures.join('; '));
+}
+
+async function finish(code) {
+    try { await stopShared(); } catch { /* gone */ }
+    const left = leftOver();
+    if (left.length) {
+        for (const pid of left) try { process.kill(pid, 'SIGKILL'); } catch { /* gone */ }
+        console.log(`FAIL processes left running: ${left.join(' ')} (killed)`);
+        failed += 1;
+        code = 1;
+    }
+    killAll();
+    summary();
+    console.log(`${passed} passed, ${failed} failed, ${cannot.length + skippedAfter} skipped`);
+    process.exit(code);
+}
+
+const watchdog = setTimeout(() => {
+    console.log(`FAIL the whole browser test took longer than ${TOTAL_MS / 1000} s`);
+    failed += 1;
+    finish(1);
+}, TOTAL_MS);
+for (const sig of ['SIGINT', 'SIGTERM']) process.on(sig, () => { killAll(); process.exit(130); });
 
 main().then(() => {
     clearTimeout(watchdog);
-    if (failed) console.log('failed: ' + results.join('; '));
     finish(failed ? 1 : 0);
 }, (e) => {
     clearTimeout(watchdog);
