@@ -12,9 +12,11 @@
 #include <vector>
 
 #include "engine/world.h"
+#include "platform/audio_rest.h"
 #include "platform/sdl/app_loop.h"
 #include "platform/sdl/paths.h"
 #include "platform/sdl/sdl_audio.h"
+#include "platform/sdl/screenshot.h"
 #include "platform/sdl/sdl_canvas.h"
 #include "host/web_url.h"
 #include "platform/desktop/desktop_host.h"
@@ -174,6 +176,35 @@ TEST(PixelBucket, StepsUpSoTweensShareTextures) {
         prev = b;
     }
     EXPECT_LE(pixelBucket(100000), 4096);
+}
+
+// A strip of a backdrop is made on its own, and shows what the whole raster shows there (nanosvg's
+// rounding aside); a picture that cannot be cut so is cut from its whole raster.
+TEST(Raster, StripsOfAPictureAreItsWholeRasterInColumns) {
+    struct Case {
+        const char* path;
+        int w, h, strip;
+    };
+    for (Case c : {Case{"assets/stages/st13/bg.svg", 1231, 800, 160}, Case{"assets/stages/st01/bg.svg", 1970, 1280, 240},
+                   Case{"assets/items/item17.svg", 333, 200, 100}}) {  // drawn in a box of another shape
+        SDL_Surface* whole = rasterSvg(c.path, c.w, c.h);
+        ASSERT_NE(whole, nullptr) << c.path;
+        int worst = 0;
+        for (int x0 = 0; x0 < c.w; x0 += c.strip) {
+            SDL_Surface* s = rasterSvgStrip(c.path, c.w, c.h, x0, c.strip);
+            ASSERT_NE(s, nullptr);
+            ASSERT_EQ(s->w, std::min(c.strip, c.w - x0));
+            ASSERT_EQ(s->h, c.h);
+            for (int y = 0; y < c.h; ++y) {
+                const Uint8* a = static_cast<const Uint8*>(whole->pixels) + y * whole->pitch + x0 * 4;
+                const Uint8* b = static_cast<const Uint8*>(s->pixels) + y * s->pitch;
+                for (int k = 0; k < s->w * 4; ++k) worst = std::max(worst, std::abs(a[k] - b[k]));
+            }
+            SDL_FreeSurface(s);
+        }
+        SDL_FreeSurface(whole);
+        EXPECT_LE(worst, 6) << c.path;
+    }
 }
 
 namespace {
@@ -505,6 +536,138 @@ TEST(SdlAudioTest, SoundsOverlapAndMusicReportsItsEndOnce) {
     }
     EXPECT_TRUE(done);
     EXPECT_FALSE(a.musicFinished());
+}
+
+namespace {
+
+// A sound device that notes what it was told.
+struct FakeDevice : AudioRest::Device {
+    std::string log;
+    bool held = false;
+    void hold() override {
+        log += "hold ";
+        held = true;
+    }
+    void release() override {
+        log += "release ";
+        held = false;
+    }
+};
+
+} // namespace
+
+// The device rests after a few quiet ticks, and goes on before anything starts.
+TEST(AudioRestTest, TheDeviceRestsWhileNothingCanBeHeardAndGoesOnBeforeASound) {
+    FakeDevice dev;
+    {
+        AudioRest rest(dev);
+        auto ticks = [&](int n, bool effects, bool music) {
+            for (int i = 0; i < n; ++i) rest.tick(effects, music);
+        };
+        ticks(AudioRest::kQuietTicks - 1, false, false);
+        EXPECT_FALSE(dev.held);  // what the device queued plays out first
+        ticks(1, false, false);
+        EXPECT_TRUE(dev.held);
+
+        // An effect asked at rest: the device goes on first, and stays on while it plays.
+        rest.starting();
+        EXPECT_EQ(dev.log, "hold release ");
+        ticks(3 * AudioRest::kQuietTicks, true, false);
+        EXPECT_FALSE(dev.held);
+        ticks(AudioRest::kQuietTicks, false, false);  // it ended
+        EXPECT_TRUE(dev.held);
+
+        // The sound off: music that plays is not heard, so the device rests.
+        rest.starting();  // music starts
+        rest.setAudible(false);
+        ticks(AudioRest::kQuietTicks, false, true);
+        EXPECT_TRUE(dev.held);
+        // An effect asked then runs its silent course (the sound may come back meanwhile), then rests.
+        rest.starting();
+        EXPECT_FALSE(dev.held);
+        ticks(5, true, true);
+        EXPECT_FALSE(dev.held);
+        ticks(AudioRest::kQuietTicks, false, true);
+        EXPECT_TRUE(dev.held);
+        // The sound on again: the music goes on at once, where it was.
+        rest.setAudible(true);
+        EXPECT_FALSE(dev.held);
+        ticks(3 * AudioRest::kQuietTicks, false, true);
+        EXPECT_FALSE(dev.held);
+
+        // In the background (nothing heard, everything held there) it rests at once: a page gets no
+        // ticks there. Back in front with nothing playing, it rests again soon.
+        rest.setAudible(false);
+        rest.holdNow();
+        EXPECT_TRUE(dev.held);
+        ticks(AudioRest::kQuietTicks, false, false);
+        EXPECT_TRUE(dev.held);
+        rest.setAudible(true);
+        EXPECT_FALSE(dev.held);
+        ticks(AudioRest::kQuietTicks, false, false);
+        EXPECT_TRUE(dev.held);
+        dev.log.clear();
+    }
+    EXPECT_EQ(dev.log, "release ");  // gone, it leaves the device going: it is closed after
+}
+
+namespace {
+
+// Context switches of this process's threads named `name` so far.
+long threadSwitches(const std::string& name) {
+    long sum = 0;
+    for (auto& t : fs::directory_iterator("/proc/self/task")) {
+        std::ifstream comm(t.path() / "comm");
+        std::string n;
+        std::getline(comm, n);
+        if (n.rfind(name, 0) != 0) continue;
+        std::ifstream st(t.path() / "status");
+        std::string line;
+        while (std::getline(st, line))
+            if (line.rfind("voluntary_ctxt_switches:", 0) == 0 || line.rfind("nonvoluntary_ctxt_switches:", 0) == 0)
+                sum += std::atol(line.c_str() + line.find(':') + 1);
+    }
+    return sum;
+}
+
+} // namespace
+
+// With SDL's own device: at rest its audio thread sleeps on the lock; an effect asked then plays whole.
+TEST(SdlAudioTest, AtRestTheAudioThreadSleepsAndAnEffectThenPlaysWhole) {
+    quitAudio();
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    SdlAudio a;
+    if (!a.available()) GTEST_SKIP() << "no dummy audio driver";
+    for (int i = 0; i < AudioRest::kQuietTicks; ++i) a.tick();
+    ASSERT_TRUE(a.resting());
+    long before = threadSwitches("SDLAudio");
+    SDL_Delay(300);
+    EXPECT_LE(threadSwitches("SDLAudio") - before, 2);  // a playing device wakes every 23 ms
+
+    a.playSound("ClickSE");
+    EXPECT_FALSE(a.resting());
+    EXPECT_EQ(Mix_Playing(-1), 1);
+    for (int i = 0; i < 300 && Mix_Playing(-1); ++i) {
+        SDL_Delay(10);
+        a.tick();
+    }
+    EXPECT_EQ(Mix_Playing(-1), 0);  // it was mixed to its end
+    EXPECT_FALSE(a.resting());      // and the device plays out what it queued before it rests
+    for (int i = 0; i < AudioRest::kQuietTicks; ++i) a.tick();
+    EXPECT_TRUE(a.resting());
+
+    // The sound off with music playing: nothing can be heard, the device rests with the music kept.
+    fs::path tune = tempDir() / "long.wav";
+    writeWav(tune, 2000);
+    a.setVolume(0);
+    a.playMusic(tune.string(), 0, 1);
+    EXPECT_FALSE(a.resting());
+    for (int i = 0; i < AudioRest::kQuietTicks; ++i) a.tick();
+    EXPECT_TRUE(a.resting());
+    EXPECT_TRUE(Mix_PlayingMusic());
+    a.setVolume(0.5f);  // heard again at once
+    EXPECT_FALSE(a.resting());
+    a.stopMusic();
 }
 
 TEST(Paths, TheAssetsFolderIsTheVariablesElseInstalledDataElseTheBuildTree) {

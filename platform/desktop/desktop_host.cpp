@@ -11,6 +11,9 @@
 #include <cstring>
 #include <filesystem>
 #include <future>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "engine/world.h"
 #include "platform/desktop/curl_transport.h"
@@ -71,6 +74,23 @@ SDL_Renderer* desktopRenderer(SDL_Window* win) {
     }
     if (!ren) ren = SDL_CreateRenderer(win, -1, SDL_RENDERER_SOFTWARE);
     return ren;
+}
+
+// glibc keeps what rasterizing freed for later; after a burst, the system gets it back.
+void giveBackMemory() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
+// A picture's texels go back to the system as soon as it is freed, not into a heap that keeps them
+// (glibc otherwise raises this threshold to the largest buffer freed so far).
+void bigBuffersApart() {
+#if defined(__GLIBC__)
+    static bool done = false;
+    if (!done) mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    done = true;
+#endif
 }
 
 // Rasters made on another thread while the window opens; those nobody took are freed. The thread
@@ -175,6 +195,8 @@ std::string DesktopHost::platformName() { return sdlPlatformName(); }
 
 void DesktopHost::addDesktopOptions(WindowOptions& opt) {
     if (!opt.makeRenderer) opt.makeRenderer = desktopRenderer;
+    if (!opt.giveBackMemory) opt.giveBackMemory = giveBackMemory;
+    bigBuffersApart();
     if (!opt.canFullscreen) opt.canFullscreen = canFullscreen;
     if (!opt.rasterAhead)
         opt.rasterAhead = [](const std::vector<DrawCmd>& list, const Letterbox& lb) -> std::unique_ptr<RastersAhead> {

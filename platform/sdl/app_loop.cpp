@@ -220,6 +220,7 @@ WindowLoop::WindowLoop(World& world, SdlAudio* audio, const WindowOptions& opt)
             return;
         }
         canvas_ = std::make_unique<SdlCanvas>(ren_);
+        canvas_->setGiveBack(opt.giveBackMemory);
     }
     if (early) {
         std::vector<Raster> first = early->take();
@@ -253,6 +254,7 @@ bool WindowLoop::makeFrame() {
     ren_ = ren;
     canvas_ = std::make_unique<SdlCanvas>(ren_);
     canvas_->setFrameFormat(SDL_PIXELFORMAT_ABGR8888);
+    canvas_->setGiveBack(opt_.giveBackMemory);
     dirty_ = true;
     return true;
 }
@@ -308,12 +310,17 @@ bool WindowLoop::step() {
     while (acc_ >= tickSec && !world_.quitRequested()) {
         acc_ -= tickSec;
         world_.tick();
+        if (audio_) audio_->tick();
         ++ticks_;
         if (opt_.onTick) opt_.onTick();
         if (opt_.maxTicks > 0 && ticks_ >= opt_.maxTicks) world_.requestQuit();
     }
     if (world_.quitRequested()) return false;
+    show();
+    return true;
+}
 
+void WindowLoop::show() {
     bool hidden = SDL_GetWindowFlags(win_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN);
     bool changed = world_.buildDisplayList();
     if (!hidden && (changed || dirty_ || canvas_->wantsRedraw())) {
@@ -332,7 +339,17 @@ bool WindowLoop::step() {
         }
         dirty_ = false;
     }
-    return true;
+    // A strip of a wide picture that a view change would show next, made before it is needed.
+    if (!hidden) canvas_->rasterizeAhead();
+    // After a burst of rasterizing, and every third of a second while one goes on.
+    size_t made = canvas_->cache().made();
+    bool madeSome = made != rastersSeen_;
+    rastersSeen_ = made;
+    if (madeSome) ++burstSteps_;
+    if (burstSteps_ && (!madeSome || burstSteps_ >= World::kTickRate / 3)) {
+        burstSteps_ = 0;
+        if (opt_.giveBackMemory) opt_.giveBackMemory();
+    }
 }
 
 int WindowLoop::msToNextTick() const {

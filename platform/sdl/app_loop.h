@@ -39,6 +39,10 @@ struct WindowOptions {
     // alpha byte undefined) and this shows it, given the rectangles repainted since the last call,
     // in place of SDL_RenderPresent. The browser uses it where WebGL would be drawn by the CPU.
     std::function<void(SDL_Surface* frame, const std::vector<SDL_Rect>& changed)> showFrame;
+    // After a burst of rasterizing (the first step that made no picture after steps that did), every
+    // third of a second while one goes on, and before a picture of a megabyte or more is rasterized:
+    // the desktop hands what rasterizing freed back to the system.
+    std::function<void()> giveBackMemory;
     // Whether the window can go full screen now (unset: always); where not, F11 and Alt+Enter leave
     // it as it is.
     std::function<bool(SDL_Window*)> canFullscreen;
@@ -113,6 +117,8 @@ public:
     void cancelFinger(int64_t finger) { input_.markCancelled(finger); }
     // Every waiting event, without ticking.
     void pollEvents();
+    // Draws what changed since the last draw, without ticking (a driver that ticks the world itself).
+    void show();
     // Milliseconds until the next tick is due.
     int msToNextTick() const;
 
@@ -137,6 +143,8 @@ private:
     double freq_ = 1, acc_ = 0;
     uint64_t last_ = 0;
     int ticks_ = 0;
+    size_t rastersSeen_ = 0;
+    int burstSteps_ = 0;  // steps that rasterized since the memory was last given back
 };
 
 // Opens a resizable portrait window and runs the world at 30 ticks/s until it asks to quit.

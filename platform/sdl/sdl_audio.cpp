@@ -17,9 +17,31 @@ namespace {
 
 int mixVolume(float v) { return int(std::lround(std::clamp(v, 0.f, 1.f) * MIX_MAX_VOLUME)); }
 
+// SDL's audio device held by its lock: its audio thread then waits on the lock and wakes nobody (a
+// paused SDL 2 device still wakes to play silence), once it handed the device what it mixed last.
+// SDL_mixer opens the one device this process plays on; SDL numbers such devices from 2.
+class LockedDevice : public AudioRest::Device {
+public:
+    LockedDevice() {
+        for (SDL_AudioDeviceID id = 2; id < 64 && !id_; ++id)
+            if (SDL_GetAudioDeviceStatus(id) == SDL_AUDIO_PLAYING) id_ = id;
+    }
+    void hold() override {
+        if (id_) SDL_LockAudioDevice(id_);
+    }
+    void release() override {
+        if (id_) SDL_UnlockAudioDevice(id_);
+    }
+
+private:
+    SDL_AudioDeviceID id_ = 0;
+};
+
 } // namespace
 
-SdlAudio::SdlAudio(bool openNow) {
+SdlAudio::SdlAudio(bool openNow) : SdlAudio(nullptr, openNow) {}
+
+SdlAudio::SdlAudio(std::unique_ptr<AudioRest::Device> device, bool openNow) : device_(std::move(device)) {
     if (openNow) open();
 }
 
@@ -43,11 +65,14 @@ void SdlAudio::open() {
     }
     open_ = true;
     Mix_AllocateChannels(kChannels);
+    if (!device_) device_ = std::make_unique<LockedDevice>();
+    rest_ = std::make_unique<AudioRest>(*device_);
     setVolume(volume_);
 }
 
 SdlAudio::~SdlAudio() {
     if (!open_) return;
+    rest_.reset();  // the device goes on: closing it waits for its audio thread
     Mix_HaltChannel(-1);
     Mix_HaltMusic();
     if (music_) Mix_FreeMusic(music_);
@@ -75,7 +100,10 @@ Mix_Chunk* SdlAudio::chunk(const std::string& cls) {
 
 void SdlAudio::playSound(const std::string& cls) {
     if (!open_) return;
-    if (Mix_Chunk* c = chunk(cls)) Mix_PlayChannel(-1, c, 0);
+    if (Mix_Chunk* c = chunk(cls)) {
+        rest_->starting();
+        Mix_PlayChannel(-1, c, 0);
+    }
 }
 
 void SdlAudio::playMusic(const std::string& file, int startMs, int loops) {
@@ -92,6 +120,7 @@ void SdlAudio::playMusic(const std::string& file, int startMs, int loops) {
         }
     }
     if (!music_) return;
+    rest_->starting();
     int mixLoops = loops < 0 ? -1 : std::max(loops, 1);
     int rc = startMs > 0 ? Mix_FadeInMusicPos(music_, mixLoops, 0, startMs / 1000.0) : Mix_PlayMusic(music_, mixLoops);
     // Starting over stops the previous playback, which is not an ending the game should hear of.
@@ -124,18 +153,31 @@ void SdlAudio::setVolume(float v) {
     if (!open_) return;
     Mix_Volume(-1, mixVolume(volume_));
     Mix_VolumeMusic(mixVolume(volume_));
+    rest_->setAudible(volume_ > 0 && !background_);  // music at no volume, or held, is not heard
 }
 
 void SdlAudio::pauseAll() {
     if (!open_) return;
     Mix_Pause(-1);
     Mix_PauseMusic();
+    background_ = true;
+    rest_->setAudible(false);
+    rest_->holdNow();
 }
 
 void SdlAudio::resumeAll() {
     if (!open_) return;
+    background_ = false;
+    rest_->setAudible(volume_ > 0);
     Mix_Resume(-1);
     Mix_ResumeMusic();
+}
+
+void SdlAudio::tick() {
+    if (!open_) return;
+    bool effects = false;  // playing, not held in the background
+    for (int i = 0; i < kChannels && !effects; ++i) effects = Mix_Playing(i) && !Mix_Paused(i);
+    rest_->tick(effects, Mix_PlayingMusic() && !Mix_PausedMusic());
 }
 
 } // namespace bc

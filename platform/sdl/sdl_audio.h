@@ -1,8 +1,10 @@
 #pragma once
+#include <memory>
 #include <string>
 #include <unordered_map>
 
 #include "engine/platform_api.h"
+#include "platform/audio_rest.h"
 
 struct Mix_Chunk;
 typedef struct _Mix_Music Mix_Music;
@@ -11,11 +13,13 @@ namespace bc {
 
 // Sound through SDL_mixer. Effects are assets/sounds/<Class>.ogg, loaded on first use; every play
 // takes a free channel so plays overlap. One music stream at a time. Without an audio device it
-// says so once on stderr and stays silent.
+// says so once on stderr and stays silent. While nothing can be heard the device rests (AudioRest):
+// `device` holds it (unset: SDL's own device, held by its lock).
 class SdlAudio : public AudioOut {
 public:
     // Opens the device now, or (openNow false) at open(): until then it is silent, but keeps the volume.
     explicit SdlAudio(bool openNow = true);
+    explicit SdlAudio(std::unique_ptr<AudioRest::Device> device, bool openNow = true);
     ~SdlAudio() override;
     void open();  // the first call tries; later ones do nothing
     SdlAudio(const SdlAudio&) = delete;
@@ -37,6 +41,9 @@ public:
     // Hold everything while the app is in the background.
     void pauseAll();
     void resumeAll();
+    // Once a tick: the device rests once nothing has been heard for a while.
+    void tick();
+    bool resting() const { return rest_ && rest_->held(); }
 
     static constexpr int kChannels = 32;
 
@@ -50,6 +57,9 @@ private:
     std::string musicPath_;
     Mix_Music* music_ = nullptr;
     bool musicOn_ = false;  // a playback was started and not stopped
+    bool background_ = false;
+    std::unique_ptr<AudioRest::Device> device_;
+    std::unique_ptr<AudioRest> rest_;  // with an open device
 };
 
 } // namespace bc

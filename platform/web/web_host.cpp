@@ -67,6 +67,29 @@ EM_JS(int, bc_js_is_ios, (), {
     return /iPhone|iPad|iPod/.test(ua) || (/Macintosh/.test(ua) && navigator.maxTouchPoints > 1) ? 1 : 0;
 });
 
+// The page's sound rests with its AudioContext suspended (SDL's lock does nothing in the page),
+// once what it queued has played (1); a touch that resumed it meanwhile (the page unlocks sound on
+// every touch) is undone (2); 0 lets it go on.
+EM_JS(void, bc_js_audio_hold, (int how), {
+    var ctx = Module["SDL2"] && Module["SDL2"].audioContext;
+    if (!ctx) return;
+    var rest = Module["boxcatsAudioRest"] || (Module["boxcatsAudioRest"] = {timer: 0});
+    if (how === 2) {
+        if (!rest.timer && ctx.state === "running") ctx.suspend();
+        return;
+    }
+    if (rest.timer) clearTimeout(rest.timer);
+    rest.timer = 0;
+    if (how === 1) {
+        rest.timer = setTimeout(function() {
+            rest.timer = 0;
+            if (ctx.state === "running") ctx.suspend();
+        }, 200);
+    } else if (ctx.state !== "running" && document.visibilityState === "visible") {
+        ctx.resume();
+    }
+});
+
 EM_JS(void, bc_js_event, (const char* namePtr), {
     var b = window["boxcats"];
     if (b && b["_event"]) b["_event"](UTF8ToString(namePtr));
@@ -142,6 +165,14 @@ EM_JS(void, bc_js_show_frame, (const void* pixels, int w, int h, const int* rect
 namespace bc {
 
 namespace {
+
+class PageAudioRest : public AudioRest::Device {
+public:
+    void hold() override { bc_js_audio_hold(1); }
+    void release() override { bc_js_audio_hold(0); }
+    void stillHeld() override { bc_js_audio_hold(2); }
+};
+
 
 // The software frame on the page: SDL leaves the alpha byte as its blending made it, and the page
 // wants every pixel opaque.
@@ -227,7 +258,7 @@ private:
 // Everything the page's calls reach, on the heap for the page's life.
 struct WebHost::Parts {
     SystemClock clock;
-    SdlAudio audio;
+    SdlAudio audio{std::make_unique<PageAudioRest>()};
     FileSaves files;
     IndexedDbCopy idb;
     SyncedSaves saves;
