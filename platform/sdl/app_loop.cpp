@@ -259,6 +259,15 @@ void WindowLoop::pollEvents() {
 }
 
 bool WindowLoop::step() {
+    advance();
+    if (quitting()) return false;
+    draw();
+    return true;
+}
+
+bool WindowLoop::quitting() const { return world_.quitRequested(); }
+
+bool WindowLoop::advance() {
     const double tickSec = 1.0 / World::kTickRate;
     pollEvents();
 
@@ -274,26 +283,29 @@ bool WindowLoop::step() {
         if (opt_.maxTicks > 0 && ticks_ >= opt_.maxTicks) world_.requestQuit();
     }
     if (world_.quitRequested()) return false;
+    if (world_.buildDisplayList()) changed_ = true;
+    return changed_ || dirty_ || canvas_->wantsRedraw();
+}
 
+void WindowLoop::draw() {
+    if (world_.buildDisplayList()) changed_ = true;
     bool hidden = SDL_GetWindowFlags(win_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN);
-    bool changed = world_.buildDisplayList();
-    if (!hidden && (changed || dirty_ || canvas_->wantsRedraw())) {
-        if (dirty_) canvas_->invalidate();
-        uint64_t t0 = SDL_GetPerformanceCounter();
-        // The canvas repaints only what changed and says when the output is already right.
-        if (canvas_->draw(world_)) {
-            if (frame_) {
-                SDL_RenderFlush(ren_);
-                opt_.showFrame(frame_, canvas_->lastRegions());
-            } else {
-                SDL_RenderPresent(ren_);
-            }
-            if (opt_.onPresent) opt_.onPresent();
-            if (opt_.onDraw) opt_.onDraw(double(SDL_GetPerformanceCounter() - t0) * 1000 / freq_);
+    if (hidden || !(changed_ || dirty_ || canvas_->wantsRedraw())) return;
+    if (dirty_) canvas_->invalidate();
+    uint64_t t0 = SDL_GetPerformanceCounter();
+    // The canvas repaints only what changed and says when the output is already right.
+    if (canvas_->draw(world_)) {
+        if (frame_) {
+            SDL_RenderFlush(ren_);
+            opt_.showFrame(frame_, canvas_->lastRegions());
+        } else {
+            SDL_RenderPresent(ren_);
         }
-        dirty_ = false;
+        if (opt_.onPresent) opt_.onPresent();
+        if (opt_.onDraw) opt_.onDraw(double(SDL_GetPerformanceCounter() - t0) * 1000 / freq_);
     }
-    return true;
+    changed_ = false;
+    dirty_ = false;
 }
 
 int WindowLoop::msToNextTick() const {

@@ -91,6 +91,12 @@ public:
     // Delivers waiting events, runs the ticks the wall clock owes and draws when the picture changed.
     // False once the world asked to quit.
     bool step();
+    // The two halves of a step, for a host whose ticks and frames come apart (the page ticks on a
+    // timer and draws in animation frames): advance() delivers events and runs the ticks owed, true
+    // when there is something to draw; draw() draws it, if the window is shown.
+    bool advance();
+    void draw();
+    bool quitting() const;
     // One event, at once: routed to the world, the view and the audio.
     void handle(const SDL_Event& ev);
     // Every waiting event, without ticking.
@@ -116,6 +122,7 @@ private:
     std::unique_ptr<SdlCanvas> canvas_;
     InputRouter input_;
     bool dirty_ = true;
+    bool changed_ = false;  // the display list changed since the last draw
     double freq_ = 1, acc_ = 0;
     uint64_t last_ = 0;
     int ticks_ = 0;

@@ -20,9 +20,36 @@
 EM_JS(void, bc_js_set_host, (void* host), { Module["boxcatsHost"] = host; });
 
 // Mounts `dir` on IndexedDB and copies what was kept there into it; answers bc_web_saves_opened
-// with 0 (read), 1 (no IndexedDB) or 2 (it could not be read).
+// with 0 (read), 1 (no IndexedDB) or 2 (it could not be read). Module.boxcatsSaves is how later
+// copies reach IndexedDB: write() puts named files in one transaction, straight after the change,
+// sync() copies the whole folder; `busy` counts those still running.
 EM_JS(void, bc_js_mount_saves, (void* host, const char* dirPtr), {
     var dir = UTF8ToString(dirPtr);
+    var S = Module["boxcatsSaves"] = {busy: 0};
+    S.write = function(names, done) {
+        IDBFS.getDB(dir, function(err, db) {
+            if (err) return done(err);
+            var answered = false;
+            var once = function(e) { if (!answered) { answered = true; done(e); } };
+            try {
+                var tx = db.transaction([IDBFS.DB_STORE_NAME], "readwrite");
+                var store = tx.objectStore(IDBFS.DB_STORE_NAME);
+                names.forEach(function(n) {
+                    var path = PATH.join2(dir, n);
+                    var st = FS.stat(path);
+                    // the record IDBFS itself keeps, so its next pass finds nothing new
+                    store.put({"timestamp": st.mtime, "mode": st.mode, "contents": FS.readFile(path)}, path);
+                });
+                tx.oncomplete = function() { once(null); };
+                tx.onerror = function(e) { e.preventDefault(); once(tx.error || "error"); };
+                tx.onabort = function() { once(tx.error || "aborted"); };
+                if (tx.commit) tx.commit();  // no waiting for the task to end
+            } catch (e) {
+                once(e);
+            }
+        });
+    };
+    S.sync = function(done) { FS.syncfs(false, done); };
     var done = function(how, why) {
         Module.ccall("bc_web_saves_opened", null, ["number", "number", "string"], [host, how, String(why || "")]);
     };
@@ -45,15 +72,53 @@ EM_JS(void, bc_js_mount_saves, (void* host, const char* dirPtr), {
     }
 });
 
-// Copies the mounted folder to IndexedDB; answers bc_web_saves_synced with why it failed, or "".
-EM_JS(void, bc_js_sync_saves, (void* host), {
+// Copies files (names one a line; none: the whole folder) to IndexedDB; answers bc_web_saves_synced
+// with why it failed, or "".
+EM_JS(void, bc_js_sync_saves, (void* host, const char* namesPtr), {
+    var S = Module["boxcatsSaves"];
+    var names = UTF8ToString(namesPtr).split("\n").filter(function(n) { return n; });
+    S.busy += 1;
+    var answered = false;
     var done = function(err) {
+        if (answered) return;
+        answered = true;
+        S.busy -= 1;
         Module.ccall("bc_web_saves_synced", null, ["number", "string"], [host, err ? String(err) : ""]);
     };
     try {
-        FS.syncfs(false, done);
+        if (names.length) S.write(names, done);
+        else S.sync(done);
     } catch (e) {
         setTimeout(function() { done(e || "error"); }, 0);
+    }
+});
+
+// The journal in localStorage: its length in UTF-8 bytes, -1 when there is none, -2 when it cannot be read.
+EM_JS(int, bc_js_journal_length, (), {
+    try {
+        var t = window.localStorage.getItem("boxcats-journal");
+        return t === null ? -1 : lengthBytesUTF8(t);
+    } catch (e) {
+        return -2;
+    }
+});
+
+EM_JS(void, bc_js_journal_read, (char* out, int size), {
+    var t = "";
+    try {
+        t = window.localStorage.getItem("boxcats-journal") || "";
+    } catch (e) {
+    }
+    stringToUTF8(t, out, size);
+});
+
+// 0, or 1 when localStorage refused it (no room, storage turned off).
+EM_JS(int, bc_js_journal_write, (const char* textPtr), {
+    try {
+        window.localStorage.setItem("boxcats-journal", UTF8ToString(textPtr));
+        return 0;
+    } catch (e) {
+        return 1;
     }
 });
 
@@ -139,6 +204,63 @@ EM_JS(void, bc_js_show_frame, (const void* pixels, int w, int h, const int* rect
     }
 });
 
+// The frame loop. The game ticks on a timer at its tick rate and asks for an animation frame only
+// when there is something to draw, or input came (a drag follows the finger at the display's rate):
+// a still screen costs a timer and no frame work. A hidden page neither ticks nor draws, and its
+// sound is suspended (the AudioContext stops asking for samples).
+EM_JS(void, bc_js_loop_start, (void* host), {
+    var L = Module["boxcatsLoop"] = {timer: 0, frame: 0, hidden: document.visibilityState === "hidden", over: false,
+                                     audioWasRunning: false};
+    var answer = function(r) {
+        if (r < 0) { L.over = true; clearTimeout(L.timer); if (L.frame) cancelAnimationFrame(L.frame); L.frame = 0; }
+        return r;
+    };
+    L.tick = function() {
+        L.timer = 0;
+        if (L.over || L.hidden) return;
+        var r = answer(Module["_bc_web_tick"](host));
+        if (r < 0) return;
+        if (r & 1) L.wake();
+        L.timer = setTimeout(L.tick, Math.max(1, r >> 1));
+    };
+    L.draw = function() {
+        L.frame = 0;
+        if (L.over || L.hidden) return;
+        var r = answer(Module["_bc_web_frame"](host));
+        if (r >= 0 && (r & 1)) L.wake();  // still more to draw (a picture settling)
+    };
+    L.wake = function() {
+        if (!L.frame && !L.over && !L.hidden) L.frame = requestAnimationFrame(L.draw);
+    };
+    L.show = function(visible) {
+        var ctx = Module["SDL2"] && Module["SDL2"].audioContext;
+        if (!visible) {
+            L.hidden = true;
+            clearTimeout(L.timer);
+            L.timer = 0;
+            if (L.frame) cancelAnimationFrame(L.frame);
+            L.frame = 0;
+            if (ctx) {
+                L.audioWasRunning = ctx.state === "running";
+                if (L.audioWasRunning) ctx.suspend().catch(function() {});
+            }
+        } else if (L.hidden) {
+            L.hidden = false;
+            // only a context that ran before: one never started waits for the player's first touch
+            if (ctx && L.audioWasRunning && ctx.state !== "running") ctx.resume().catch(function() {});
+            if (!L.over) { L.tick(); L.wake(); }
+        }
+    };
+    ["touchstart", "touchmove", "touchend", "touchcancel", "mousedown", "mousemove", "mouseup", "keydown", "keyup",
+     "wheel"].forEach(function(t) { window.addEventListener(t, L.wake, {passive: true}); });
+    if (!L.hidden) { L.tick(); L.wake(); }
+});
+
+EM_JS(void, bc_js_loop_visible, (int visible), {
+    var L = Module["boxcatsLoop"];
+    if (L) L.show(!!visible);
+});
+
 namespace bc {
 
 namespace {
@@ -164,18 +286,22 @@ public:
         opened_ = std::move(done);
         bc_js_mount_saves(host_, dir_.c_str());
     }
-    void sync(std::function<void(const std::string&)> done) override {
-        synced_ = std::move(done);
-        bc_js_sync_saves(host_);
+    void sync(const std::vector<std::string>& names, std::function<void(const std::string&)> done) override {
+        synced_.push_back(std::move(done));
+        std::string list;
+        for (const std::string& n : names) list += n + "\n";
+        bc_js_sync_saves(host_, list.c_str());
     }
     void openedAnswer(int how, const std::string& why) {
         auto done = std::move(opened_);
         opened_ = nullptr;
         if (done) done(how == 0 ? Opened::Ready : how == 1 ? Opened::Unavailable : Opened::Unreadable, why);
     }
+    // IndexedDB answers transactions in the order they began.
     void syncedAnswer(const std::string& why) {
-        auto done = std::move(synced_);
-        synced_ = nullptr;
+        if (synced_.empty()) return;
+        auto done = std::move(synced_.front());
+        synced_.erase(synced_.begin());
         if (done) done(why);
     }
 
@@ -183,7 +309,31 @@ private:
     WebHost* host_;
     std::string dir_;
     std::function<void(Opened, const std::string&)> opened_;
-    std::function<void(const std::string&)> synced_;
+    std::vector<std::function<void(const std::string&)>> synced_;
+};
+
+// localStorage, written before a change returns.
+class LocalStorageJournal : public Journal {
+public:
+    SaveBackend::Loaded read() override {
+        SaveBackend::Loaded got;
+        int n = bc_js_journal_length();
+        if (n == -1) return got;
+        if (n < 0) {
+            got.status = SaveBackend::Loaded::Unreadable;
+            return got;
+        }
+        std::vector<char> buf(size_t(n) + 1);
+        bc_js_journal_read(buf.data(), int(buf.size()));
+        got.status = SaveBackend::Loaded::Read;
+        got.bytes.assign(buf.data(), size_t(n));
+        return got;
+    }
+    bool write(const std::string& text, std::string& why) override {
+        if (bc_js_journal_write(text.c_str()) == 0) return true;
+        why = "localStorage refused it";
+        return false;
+    }
 };
 
 // fetch from the page, one poll timer per watch.
@@ -230,6 +380,7 @@ struct WebHost::Parts {
     SdlAudio audio;
     FileSaves files;
     IndexedDbCopy idb;
+    LocalStorageJournal journal;
     SyncedSaves saves;
     FetchTransport net;
     World* world = nullptr;
@@ -238,7 +389,9 @@ struct WebHost::Parts {
     long frames = 0;
     bool quit = false;
 
-    Parts(WebHost* host, const std::string& dir) : files(dir), idb(host, dir), saves(files, idb), net(host) {}
+    Parts(WebHost* host, const std::string& dir) : files(dir), idb(host, dir), saves(files, idb, &journal), net(host) {
+        saves.onNotKept([] { bc_js_event("savesNotKept"); });
+    }
 
     void afterDraw(double ms) {
         if (drawn) {
@@ -248,21 +401,21 @@ struct WebHost::Parts {
         if (frames++ == 0) bc_js_event("firstFrame");
     }
     bool live() const { return loop && !quit; }
-};
-
-namespace {
-
-void frame(void* arg) {
-    auto* p = static_cast<WebHost::Parts*>(arg);
-    if (p->quit) return;
-    if (!p->loop->step()) {
-        p->quit = true;
-        emscripten_cancel_main_loop();
+    // The world asked to quit: the page leaves.
+    void leave() {
+        quit = true;
         bc_js_event("quit");
     }
-}
-
-} // namespace
+    // What a tick or a frame tells the page's loop: -1 once over, else the milliseconds to the next
+    // tick, doubled, plus 1 when there is something to draw.
+    int answer(bool wantsDraw) {
+        if (loop->quitting()) {
+            leave();
+            return -1;
+        }
+        return std::max(loop->msToNextTick(), 1) * 2 + (wantsDraw ? 1 : 0);
+    }
+};
 
 WebHost::WebHost(const std::string& saveDir) : p_(std::make_unique<Parts>(this, saveDir)) { bc_js_set_host(this); }
 
@@ -299,7 +452,7 @@ int WebHost::run(World& world) {
         bc_js_event("failed");
         return 1;
     }
-    emscripten_set_main_loop_arg(frame, p, 0, 0);
+    bc_js_loop_start(this);
     return 0;
 }
 
@@ -349,14 +502,33 @@ EMSCRIPTEN_KEEPALIVE void bc_web_back(WebHost* host) {
     host->parts().world->keyDown(bc::Key::Back);
 }
 
-// Page shown or hidden. A hidden page gets no frames, so this is handled at once, not at the next step.
+// The loop's timer: the ticks owed; the page asks for an animation frame when the answer says so.
+EMSCRIPTEN_KEEPALIVE int bc_web_tick(WebHost* host) {
+    if (!host || !host->parts().live()) return -1;
+    auto& p = host->parts();
+    return p.answer(p.loop->advance());
+}
+
+// An animation frame: input since the last tick, the ticks owed, and the draw.
+EMSCRIPTEN_KEEPALIVE int bc_web_frame(WebHost* host) {
+    if (!host || !host->parts().live()) return -1;
+    auto& p = host->parts();
+    p.loop->advance();
+    if (p.loop->quitting()) return p.answer(false);
+    p.loop->draw();
+    return p.answer(p.loop->canvas().wantsRedraw());
+}
+
+// Page shown or hidden, handled at once: a hidden page gets no ticks and no frames.
 EMSCRIPTEN_KEEPALIVE void bc_web_visibility(WebHost* host, int visible) {
     if (!host || !host->parts().live()) return;
-    auto& loop = *host->parts().loop;
-    loop.pollEvents();  // what SDL queued of the same change first, so it counts once
+    auto& p = host->parts();
+    p.loop->pollEvents();  // what SDL queued of the same change first, so it counts once
     SDL_Event ev{};
     ev.type = visible ? SDL_APP_DIDENTERFOREGROUND : SDL_APP_WILLENTERBACKGROUND;
-    loop.handle(ev);
+    p.loop->handle(ev);
+    if (!visible) p.saves.flushNow();  // the page may not come back
+    bc_js_loop_visible(visible);
 }
 
 } // extern "C"
