@@ -684,6 +684,7 @@ check('where storage is refused or fails the game says so once and plays on', {o
         await page.close();
         await first.reload();
         await waitReady(first);
+        await until(first, 'screen == "home"', 60000);  // a goto sticks only from the opening on
         await expectQ(first, 'store.soundd == true');
 
         // changes while a copy runs: one more after it, the last change kept
@@ -697,6 +698,7 @@ check('where storage is refused or fails the game says so once and plays on', {o
         if (c.n !== 2 || c.most !== 1) throw new Error(`copies: ${JSON.stringify(c)} (want 2, one at a time)`);
         await first.reload();
         await waitReady(first);
+        await until(first, 'screen == "home"', 60000);  // a goto sticks only from the opening on
         if ((await soundOff(first)) === was) throw new Error('the last of three changes was not kept');
 
         // copies that fail: said once, the note, the game plays on, the next change is kept
@@ -715,6 +717,7 @@ check('where storage is refused or fails the game says so once and plays on', {o
         await sleep(1000);
         await first.reload();
         await waitReady(first);
+        await until(first, 'screen == "home"', 60000);  // a goto sticks only from the opening on
         if ((await soundOff(first)) !== want) throw new Error('the change after a failed copy was not kept');
         const errors = await first.errors();
         if (errors.length) throw new Error(errors.join(' | '));
