@@ -161,7 +161,7 @@ export async function tap(page, p) {
 }
 
 // A real one-finger drag from one object's centre to another's, in small steps `gapMs` apart. With
-// `frames` (an async count of frames drawn), returns the frames drawn a second while the finger moved.
+// `frames` (an async count of frames drawn), returns {frames, seconds} drawn while the finger moved.
 export async function drag(page, from, to, steps = 12, gapMs = 35, frames = null) {
     const a = await centre(page, from);
     const b = await centre(page, to);
@@ -176,7 +176,7 @@ export async function drag(page, from, to, steps = 12, gapMs = 35, frames = null
             await page.touchMove(a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t);
             await sleep(gapMs);
         }
-        if (frames) rate = ((await frames()) - f0) / ((Date.now() - t0) / 1000);
+        if (frames) rate = {frames: (await frames()) - f0, seconds: (Date.now() - t0) / 1000};
         await sleep(120);
     } finally {
         await page.touchEnd();

@@ -77,11 +77,13 @@ async function clearTutorial(t, page) {
     await until(page, 'game.itWin.frame == 1');
     await tap(page, 'game.leftBtn');
     await until(page, 'game.bg.x == 0');
-    // the item follows the finger at the display's rate, not the game's 30 ticks a second: every move
-    // (about 60 a second) is drawn in the next animation frame
-    const perSecond = await drag(page, 'game.item20mc', 'game.bg.hMc', 40, 12, () => framesDrawn(page));
-    if (t) t.log(`a drag drew ${perSecond.toFixed(0)} frames a second`);
-    if (!(perSecond > 40)) throw new Error(`the drag drew ${perSecond.toFixed(1)} frames a second (want > 40)`);
+    // the item follows the finger at the display's rate, not the game's 30 ticks a second: each move
+    // (as fast as the automation sends them) is drawn in the next animation frame
+    const moves = 40;
+    const d = await drag(page, 'game.item20mc', 'game.bg.hMc', moves, 12, () => framesDrawn(page));
+    if (t) t.log(`a drag of ${moves} moves in ${d.seconds.toFixed(2)} s drew ${d.frames} frames`);
+    // more frames than ticks: a loop that drew only on its ticks could not
+    if (!(d.frames > d.seconds * 30)) throw new Error(`a drag of ${moves} moves in ${d.seconds} s drew ${d.frames} frames`);
     await until(page, 'game.bg.dBox.frame == 2');
     await expectQ(page, 'inventory == none');
     await until(page, 'game.sc.frame == 2');
