@@ -33,15 +33,12 @@ AlbumButton::AlbumButton(const std::string& cls, const std::string& picturePath,
     hitArea(r);
     // the pressed picture sinks onto its lip (4 of 120 units); a drawn label goes down with it
     if (!picturePath.empty()) pressLookPicture(picturePath, 4 * r.h / 120);
-    // Listeners need the clip's shared owner, which exists from its first frame on.
-    script(1, [this] {
-        stop();
-        on(Ev::MouseDown, "press", [this](Event& e) { pressAt_ = e.stagePos; });
-    });
+    makeControl();
+    stopOn(1);
 }
 
-bool AlbumButton::isTap(const Event& e) const {
-    return std::hypot(e.stagePos.x - pressAt_.x, e.stagePos.y - pressAt_.y) < kSwipeDistance;
+bool AlbumButton::isTap(const Event& e) {
+    return std::hypot(e.stagePos.x - e.startPos.x, e.stagePos.y - e.startPos.y) < kSwipeDistance;
 }
 
 void AlbumButton::ClickSound() {

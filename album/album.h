@@ -15,12 +15,9 @@ class AlbumScreen;
 class AlbumButton : public Clip {
 public:
     AlbumButton(const std::string& cls, const std::string& picturePath, Rect r);
-    // True when the release of `e` lies near the press (a tap, not a swipe).
-    bool isTap(const Event& e) const;
+    // True when the click `e` lifted near where its touch went down (a tap, not a swipe).
+    static bool isTap(const Event& e);
     void ClickSound();
-
-private:
-    Vec2 pressAt_;
 };
 
 // Found look's tap area of an entry (`st1Btn`).

@@ -10,7 +10,7 @@
 
 // Commands (one per line; `#` starts a comment outside quotes):
 //   wait N | wait-ms N | wait-until EXPR N | goto LABEL | store KEY VALUE
-//   tap PATH | drag PATH PATH2 | press PATH [F] | move PATH [F] | release [F]
+//   tap PATH | drag PATH PATH2 | press PATH [F] | move PATH [F] | release [F] | cancel [F]
 //   swipe left|right | key back | app deactivate|activate | network up|down
 //   expect EXPR | screenshot FILE | dump [PATH]
 //   enter LABEL   (the way into a stage, see enterSteps)
@@ -192,7 +192,7 @@ struct Expr {
 };
 
 enum class Op {
-    Wait, WaitMs, WaitUntil, Goto, Store, Tap, Drag, Press, Move, Release, Swipe, KeyBack, App, Network, Expect,
+    Wait, WaitMs, WaitUntil, Goto, Store, Tap, Drag, Press, Move, Release, Cancel, Swipe, KeyBack, App, Network, Expect,
     Screenshot, Dump
 };
 
@@ -416,9 +416,9 @@ Cmd parseLine(const std::vector<Tok>& t, Syntax& sx) {
         c.p1 = needPath(t[1], sx);
         c.t1 = t[1].s;
         c.n = finger(2);
-    } else if (w == "release") {
-        if (!arity(0, 1, "release [F]")) return c;
-        c.op = Op::Release;
+    } else if (w == "release" || w == "cancel") {
+        if (!arity(0, 1, w == "release" ? "release [F]" : "cancel [F]")) return c;
+        c.op = w == "release" ? Op::Release : Op::Cancel;
         c.n = finger(1);
     } else if (w == "swipe") {
         if (!arity(1, 1, "swipe left|right")) return c;
@@ -772,12 +772,14 @@ private:
                 w_.touchMove(c.n, p);
                 return "";
             }
-            case Op::Release: {
+            case Op::Release:
+            case Op::Cancel: {
                 auto it = fingers_.find(c.n);
                 if (it == fingers_.end()) return "finger " + std::to_string(c.n) + " is not down";
                 Vec2 p = it->second;
                 fingers_.erase(it);
-                w_.touchUp(c.n, p);
+                if (c.op == Op::Cancel) w_.touchCancel(c.n);  // the system takes it: no lift
+                else w_.touchUp(c.n, p);
                 return "";
             }
             case Op::Swipe: {

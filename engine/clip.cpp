@@ -12,10 +12,12 @@ const char* evName(Ev e) {
     switch (e) {
         case Ev::TouchBegin: return "touchBegin";
         case Ev::TouchEnd: return "touchEnd";
+        case Ev::TouchCancel: return "touchCancel";
         case Ev::MouseDown: return "mouseDown";
         case Ev::MouseUp: return "mouseUp";
         case Ev::Click: return "click";
         case Ev::RollOut: return "rollOut";
+        case Ev::RollOver: return "rollOver";
         case Ev::Tick: return "tick";
         case Ev::KeyDown: return "keyDown";
         case Ev::Swipe: return "swipe";
@@ -410,6 +412,7 @@ void Clip::pressLook(float scale, float sink) {
     if (!fields_.count("pressed")) field("pressed", &pressed_);
     pressScale_ = scale;
     pressSink_ = sink;
+    control_ = true;
     setPressLookOn(true);
 }
 

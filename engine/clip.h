@@ -187,6 +187,13 @@ public:
     Vec2 localToGlobal(Vec2 p) const;
     bool effectivelyVisible() const;
 
+    // A control (a button) acts on the lift of the finger that pressed it: a touch end reaches its
+    // own listeners only from a touch that went down on it (or on one of its parts) and lifts over
+    // it; other touch ends pass it by, on to its holders. (Clicks hold to that by what they are.)
+    // A clip with a pressed look is a control, also while the look is off.
+    void makeControl() { control_ = true; }
+    bool isControl() const { return control_; }
+
     // Pressed look: while a finger that went down on this clip (or on one of its parts) stays
     // over it, the clip draws a little smaller and lower, as if pushed in. Only the picture
     // changes: hit tests, events and what the clip does stay as they are. The field "pressed"
@@ -239,6 +246,7 @@ private:
 
     // pressed look, kept by the World's touch bookkeeping
     void holdBy(int delta);
+    bool control_ = false;
     bool pressOn_ = false;
     bool pressed_ = false;
     int holds_ = 0;

@@ -11,15 +11,17 @@ class Clip;
 enum class Ev {
     TouchBegin,
     TouchEnd,
-    MouseDown,   // primary pointer press
-    MouseUp,     // primary pointer release
-    Click,       // press and release on the same object
-    RollOut,     // primary pointer left the object
-    Tick,        // once per tick, after every playing clip has advanced
-    KeyDown,     // application-wide
-    Swipe,       // application-wide, gesture mode only
-    Activate,    // application-wide
-    Deactivate,  // application-wide
+    TouchCancel,  // the system took the touch (a call, an app switch): no lift, to what it went down on
+    MouseDown,    // primary pointer press
+    MouseUp,      // primary pointer release
+    Click,        // a touch that went down and lifted on the same object, any finger
+    RollOut,      // primary pointer left the object
+    RollOver,     // primary pointer came onto the object
+    Tick,         // once per tick, after every playing clip has advanced
+    KeyDown,      // application-wide
+    Swipe,        // application-wide, gesture mode only
+    Activate,     // application-wide
+    Deactivate,   // application-wide
 };
 
 enum class Key { Back = 1, Other = 2 };
@@ -28,6 +30,7 @@ struct Event {
     Ev type = Ev::Tick;
     int touchId = 0;
     Vec2 stagePos;      // scene coordinates
+    Vec2 startPos;      // touch ends and clicks: where that touch went down
     Key key = Key::Other;
     int direction = 0;  // swipes: +1 towards the right, -1 towards the left, 0 not horizontal
     Clip* target = nullptr;

@@ -95,16 +95,23 @@ Clip* World::hitTest(Vec2 p) const {
 
 // ---- input ----
 
-void World::bubble(Ev type, Clip* target, Event& e) {
+void World::bubble(Ev type, Clip* target, Event& e, const Clip* pressedBy) {
     if (!target) return;
     e.type = type;
     e.target = target;
     std::vector<ClipPtr> chain;
     for (Clip* c = target; c; c = c->parent()) chain.push_back(c->shared_from_this());
     for (auto& c : chain) {
+        // A control hears only the lift of the finger that pressed it.
+        if (type == Ev::TouchEnd && c->isControl() && !(pressedBy && c->contains(pressedBy))) continue;
         c->dispatch(e);
         if (e.stopped) break;
     }
+}
+
+Clip* World::pressTarget(int id) const {
+    auto it = touches_.find(id);
+    return it == touches_.end() ? nullptr : it->second.pressTarget.lock().get();
 }
 
 void World::touchDown(int id, Vec2 p) {
@@ -125,14 +132,14 @@ void World::touchDown(int id, Vec2 p) {
     followLook(tc, t, false);
     Event e;
     e.touchId = id;
-    e.stagePos = p;
+    e.stagePos = e.startPos = p;
     if (inputMode == InputMode::TouchPoint) {
         bubble(Ev::TouchBegin, t, e);
     }
     if (id == 0) {
-        rollOutFrom(hitTest(p));
+        rollOutFrom(hitTest(p), false);
         Event m;
-        m.stagePos = p;
+        m.stagePos = m.startPos = p;
         bubble(Ev::MouseDown, hitTest(p), m);
     }
 }
@@ -150,17 +157,31 @@ void World::followDrags(int id, Vec2 p) {
     }
 }
 
-void World::rollOutFrom(Clip* nt) {
+// The primary pointer is now over `nt`: what it left hears RollOut, and with `rollOver` (a move, not
+// a press) what it came onto hears RollOver.
+void World::rollOutFrom(Clip* nt, bool rollOver) {
     std::vector<ClipPtr> old;
     for (auto& w : hoverChain_)
         if (auto c = w.lock()) old.push_back(c);
     hoverChain_.clear();
-    for (Clip* c = nt; c; c = c->parent()) hoverChain_.push_back(c->weak_from_this());
+    std::vector<ClipPtr> entered;
+    for (Clip* c = nt; c; c = c->parent()) {
+        hoverChain_.push_back(c->weak_from_this());
+        bool was = std::any_of(old.begin(), old.end(), [c](const ClipPtr& o) { return o.get() == c; });
+        if (rollOver && !was) entered.push_back(c->shared_from_this());
+    }
     for (auto& c : old) {
         if (c->discarded()) continue;
         if (nt && c->contains(nt)) continue;
         Event e;
         e.type = Ev::RollOut;
+        e.target = c.get();
+        c->dispatch(e);
+    }
+    for (auto& c : entered) {
+        if (c->discarded()) continue;
+        Event e;
+        e.type = Ev::RollOver;
         e.target = c.get();
         c->dispatch(e);
     }
@@ -186,12 +207,12 @@ void World::touchMove(int id, Vec2 p) {
     it->second.pos = p;
     followDrags(id, p);
     if (!it->second.look.expired()) followLook(it->second, hitTest(p), false);
-    if (id == 0) rollOutFrom(hitTest(p));
+    if (id == 0) rollOutFrom(hitTest(p), true);
 }
 
 void World::pointerMove(Vec2 p) {
     if (touches_.count(0)) { touchMove(0, p); return; }
-    rollOutFrom(hitTest(p));
+    rollOutFrom(hitTest(p), true);
 }
 
 static Clip* commonAncestor(Clip* a, Clip* b) {
@@ -209,47 +230,71 @@ void World::touchUp(int id, Vec2 p) {
     followDrags(id, p);
     Clip* t = hitTest(p);
     ClipPtr keep = t ? t->shared_from_this() : nullptr;
+    ClipPtr pressed = tc.pressTarget.lock();
     Event e;
     e.touchId = id;
     e.stagePos = p;
+    e.startPos = tc.start;
     if (inputMode == InputMode::TouchPoint) {
         // Application-wide observers see every touch end first, whatever the scene then stops.
         Event g = e;
         g.type = Ev::TouchEnd;
         g.target = t;
         dispatchGlobal(g);
-        bubble(Ev::TouchEnd, t, e);
+        bubble(Ev::TouchEnd, t, e, pressed.get());
     }
+    Clip* t2 = hitTest(p);
+    ClipPtr keep2 = t2 ? t2->shared_from_this() : nullptr;
     if (id == 0) {
-        Clip* t2 = hitTest(p);
-        ClipPtr keep2 = t2 ? t2->shared_from_this() : nullptr;
         Event m;
         m.stagePos = p;
+        m.startPos = tc.start;
         bubble(Ev::MouseUp, t2, m);
-        auto pressed = tc.pressTarget.lock();
-        if (pressed && t2 && !pressed->discarded() && pressed->inTree()) {
-            Clip* c = commonAncestor(pressed.get(), t2);
-            if (c && c != root_.get()) {
-                Event cl;
-                cl.stagePos = p;
-                bubble(Ev::Click, c, cl);
-            }
+    }
+    // Down and up on the same object is a click, for every finger: a control acts on the lift of
+    // whichever finger pressed it.
+    if (pressed && t2 && !pressed->discarded() && pressed->inTree()) {
+        Clip* c = commonAncestor(pressed.get(), t2);
+        if (c && c != root_.get()) {
+            Event cl;
+            cl.touchId = id;
+            cl.stagePos = p;
+            cl.startPos = tc.start;
+            bubble(Ev::Click, c, cl);
         }
-        if (inputMode == InputMode::Gesture) {
-            float dx = p.x - tc.start.x, dy = p.y - tc.start.y;
-            if (std::hypot(dx, dy) >= 60.f) {
-                Event s;
-                s.type = Ev::Swipe;
-                s.stagePos = p;
-                s.direction = std::fabs(dx) > std::fabs(dy) ? (dx > 0 ? 1 : -1) : 0;
-                dispatchGlobal(s);
-            }
+    }
+    if (id == 0 && inputMode == InputMode::Gesture) {
+        float dx = p.x - tc.start.x, dy = p.y - tc.start.y;
+        if (std::hypot(dx, dy) >= 60.f) {
+            Event s;
+            s.type = Ev::Swipe;
+            s.stagePos = p;
+            s.startPos = tc.start;
+            s.direction = std::fabs(dx) > std::fabs(dy) ? (dx > 0 ? 1 : -1) : 0;
+            dispatchGlobal(s);
         }
     }
     touches_.erase(id);
     // A finger that lifts lets go of whatever it dragged.
     drags_.erase(std::remove_if(drags_.begin(), drags_.end(), [id](const Drag& d) { return d.touchId == id; }),
                  drags_.end());
+}
+
+void World::touchCancel(int id) {
+    auto it = touches_.find(id);
+    if (it == touches_.end()) return;
+    followLook(it->second, nullptr, true);
+    Touch tc = it->second;
+    touches_.erase(it);
+    drags_.erase(std::remove_if(drags_.begin(), drags_.end(), [id](const Drag& d) { return d.touchId == id; }),
+                 drags_.end());
+    ClipPtr pressed = tc.pressTarget.lock();
+    if (!pressed || pressed->discarded() || !pressed->inTree()) return;
+    Event e;
+    e.touchId = id;
+    e.stagePos = tc.pos;
+    e.startPos = tc.start;
+    bubble(Ev::TouchCancel, pressed.get(), e);
 }
 
 void World::startTouchDrag(Clip* c, int id) {

@@ -60,6 +60,10 @@ public:
     void touchDown(int id, Vec2 p);
     void touchMove(int id, Vec2 p);
     void touchUp(int id, Vec2 p);
+    // The system took the touch (touchcancel, the window losing focus mid-press): not a lift. Its
+    // pressed look lets go and what it dragged stops; no touch end, release, click or swipe comes of
+    // it, only a TouchCancel to what it went down on (and that clip's holders).
+    void touchCancel(int id);
     void pointerMove(Vec2 p);  // primary pointer moving without a press (desktop mouse)
     bool keyDown(Key k);       // true when a listener prevented the default action
     void activate();
@@ -67,6 +71,7 @@ public:
     InputMode inputMode = InputMode::TouchPoint;
     Clip* hitTest(Vec2 p) const;  // topmost visible input-taking clip under p
     bool touchActive(int id) const { return touches_.count(id) != 0; }
+    Clip* pressTarget(int id) const;  // what touch `id` went down on, while it is down
 
     // application-wide listeners (KeyDown, Swipe, Activate, Deactivate, TouchEnd); they go when owner is
     // discarded. TouchEnd ones observe every touch end (touch-point mode) before the clips under it hear
@@ -115,11 +120,12 @@ private:
         int touchId;
         Vec2 offset;
     };
-    void bubble(Ev type, Clip* target, Event& e);
+    // `pressedBy`: the clip the touch went down on, for touch ends (controls it is not in miss them).
+    void bubble(Ev type, Clip* target, Event& e, const Clip* pressedBy = nullptr);
     void dispatchGlobal(Event& e);
     void followDrags(int id, Vec2 p);
     void collect(const Clip* c, const Affine& m, float alpha);
-    void rollOutFrom(Clip* newTarget);
+    void rollOutFrom(Clip* newTarget, bool rollOver);
     void followLook(Touch& t, Clip* hit, bool lifted);
 
     Clock& clock_;

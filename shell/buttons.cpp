@@ -35,10 +35,23 @@ PressButton::PressButton(PressKind kind, ButtonLook look, const std::string& cls
             c->inputEnabled = false;
             return std::static_pointer_cast<Clip>(c);
         }, "hMc");
+    makeControl();
     script(1, [this] {
         stop();
         off(Ev::Tick, "releaseWatch");
         on(Ev::MouseDown, "MouseDownFunc", [this](Event& e) { MouseDownFunc(e); });
+        // The finger that pressed it slides back on: lifting now acts, so it shows pressed again.
+        on(Ev::RollOver, "pressAgain", [this](Event&) {
+            World* w = world();
+            if (w && w->touchActive(0) && contains(w->pressTarget(0))) {
+                off(Ev::MouseDown, "MouseDownFunc");
+                gotoAndStop("on");
+            }
+        });
+        // A touch the system takes lets go at once; it never acts.
+        on(Ev::TouchCancel, "cancelled", [this](Event&) {
+            if (currentFrame() == 2) gotoAndStop("off");
+        });
     });
     script(2, [this] {
         stop();
@@ -61,7 +74,6 @@ void PressButton::ClickSound() {
 void PressButton::MouseDownFunc(Event&) {
     ClickSound();
     off(Ev::MouseDown, "MouseDownFunc");
-    pressed();
     gotoAndStop("on");
 }
 
@@ -77,7 +89,10 @@ void PressButton::MouseRollOutFunc(Event&) {
 }
 
 StoreLinkButton::StoreLinkButton(StoreLink which, ButtonLook look)
-    : PressButton(PressKind::Plain, std::move(look), "StoreLinkButton"), which_(which) {}
+    : PressButton(PressKind::Plain, std::move(look), "StoreLinkButton"), which_(which) {
+    // On the lift over the link, like every other button (in the browser still inside that touch).
+    script(1, [this] { on(Ev::Click, "seni", [this](Event&) { seni(); }); });
+}
 
 void StoreLinkButton::seni() {
     Services* svp = servicesOf(*this);

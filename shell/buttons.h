@@ -35,14 +35,12 @@ public:
     virtual void ClickSound();
     PressKind kind() const { return kind_; }
 
-protected:
-    virtual void pressed() {}  // between disarming the press and showing "on"
-
 private:
     PressKind kind_;
 };
 
-// Opens a store page on the press: the iOS address when the manufacturer text contains "iOS".
+// Opens a store page when the finger that pressed it lifts over it: the iOS address when the
+// manufacturer text contains "iOS".
 enum class StoreLink { Tosivan, Lumaset, Maker };
 
 class StoreLinkButton : public PressButton {
@@ -50,9 +48,6 @@ public:
     StoreLinkButton(StoreLink which, ButtonLook look);
     void seni();
     StoreLink which() const { return which_; }
-
-protected:
-    void pressed() override { seni(); }
 
 private:
     StoreLink which_;

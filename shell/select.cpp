@@ -18,6 +18,13 @@ Clip* sceneRoot(const Clip& from) {
 
 constexpr Rect kTile{-62, -62, 124, 124};
 
+// Held, a tile sinks onto its lip like every other button, locked or not: the number and the
+// glow go down with the face.
+void tilePressLook(Clip& c) {
+    for (const char* pic : {"assets/shell/stbtn_locked.svg", "assets/shell/stbtn_open.svg", "assets/shell/stbtn_selected.svg"})
+        c.pressLookPicture(pic, 5);
+}
+
 // The selected button breathes, so the player sees which one a second tap starts.
 ClipPtr selectedGlow() {
     auto c = make<Clip>("SelectedGlow", 40);
@@ -91,6 +98,7 @@ StageButton::StageButton(int stage) : Clip("StageButton", 3), stage_(stage) {
     numberText(*this, stage, 2, 2);
     numberText(*this, stage, 3, 3);
     place(3, 3, [] { return selectedGlow(); }, "glowMc");
+    tilePressLook(*this);
     script(1, [this, key] {
         stop();
         so = storeOf(*this);
@@ -135,6 +143,7 @@ FirstStageButton::FirstStageButton() : Clip("FirstStageButton", 2) {
     numberText(*this, 1, 1, 1);
     numberText(*this, 1, 2, 2);
     place(2, 2, [] { return selectedGlow(); }, "glowMc");
+    tilePressLook(*this);
     script(1, [this] {
         stop();
         parentObject = holder<SelectScreen>();

@@ -25,6 +25,7 @@ InventoryItem::InventoryItem(std::string cls, int pic) : StageClip(std::move(cls
         touchMode();
         on(Ev::TouchBegin, "item", [this](Event& e) { onTouchBegin(e); });
         on(Ev::TouchEnd, "item", [this](Event& e) { onTouchEnd(e); });
+        on(Ev::TouchCancel, "item", [this](Event& e) { onTouchCancel(e); });
         on(Ev::Tick, "lostFinger", [this](Event&) { lostFinger(); });
         if (!targets_.empty()) on(Ev::Tick, "hitMc", [this](Event&) { hitMc(); });
     });
@@ -83,6 +84,16 @@ void InventoryItem::onTouchEnd(Event& e) {
         if (g->takeLostTouch(e.touchId)) return;
     }
     release(e.touchId);
+}
+
+// The system took the finger: no drop. The item goes back to its slot, as from a drop on nothing,
+// and no rule runs.
+void InventoryItem::onTouchCancel(Event& e) {
+    e.stopPropagation();
+    if (dragTouch_ != e.touchId) return;
+    if (auto w = world()) w->stopTouchDrag(this);
+    dragTouch_ = -1;
+    if (auto g = parentObject.lock()) g->setup();
 }
 
 void InventoryItem::release(int) {

@@ -88,6 +88,7 @@ protected:
 private:
     void onTouchBegin(Event& e);
     void onTouchEnd(Event& e);
+    void onTouchCancel(Event& e);
     void release(int touchId);
     void lostFinger();
 

@@ -125,6 +125,7 @@ FailurePanel::FailurePanel() : StageClip("FailurePanel", 30) {
         probe_ = startProbe(this, [this](bool up) {
             jflag = up;
             netDown_ = !up;
+            hintCheck();  // look and answer follow the report at once
         });
         parentObject = holder<StageContainer>(2).get();
         checking_ = true;
@@ -388,6 +389,7 @@ void StageMenu::open() {
         if (gen != probeGen_) return;  // only the latest opening's probe counts
         jflag = up;
         netDown_ = !up;
+        hintCheck();  // look and answer follow the report at once
     });
     checking_ = true;
     on(Ev::Tick, "hintCheck", [this](Event&) { hintCheck(); });
@@ -406,13 +408,15 @@ void StageMenu::hintCheck() {
     if (!checking_) return;
     Clip* h = child("hintBtn");
     if (!h) return;
+    // A greyed button does nothing but say why: it answers only while the latest report says reachable.
     if (jflag) {
         h->alpha = 1;
         h->on(Ev::Click, "hint", [this](Event&) { onHint(); }, this);
     } else {
-        h->alpha = 0.3f;  // greyed, but a hint armed in this opening stays armed
+        h->alpha = 0.3f;
+        h->off(Ev::Click, "hint", this);
     }
-    h->setPressLookOn(h->hasListener(Ev::Click, "hint", this));
+    h->setPressLookOn(jflag);
     showHintNote(*this, hintNote, !jflag && netDown_);
 }
 

@@ -83,7 +83,7 @@ private:
 };
 
 // Root child `me`: frame 1 closed, frame 2 open. Sound toggle (soundd), close, home, restart
-// and hint (armed once this opening's probe reports reachable).
+// and hint (armed while this opening's probe last reported reachable).
 class StageMenu : public StageClip {
 public:
     StageMenu();

@@ -90,6 +90,8 @@ struct Stage6HoldRaiser : StageClip {
             touchMode();
             on(Ev::TouchBegin, "onTouchB", [this](Event&) { flag = true; });
             on(Ev::TouchEnd, "onTouchE", [this](Event&) { flag = false; });
+            // a finger the system takes holds nothing up any more
+            on(Ev::TouchCancel, "onTouchC", [this](Event&) { flag = false; });
             on(Ev::Tick, "moveStage", [this](Event&) { moveStage(); });
         });
     }
@@ -100,6 +102,7 @@ struct Stage6HoldRaiser : StageClip {
         if (s->y <= kShutterUp) {
             off(Ev::TouchBegin, "onTouchB");
             off(Ev::TouchEnd, "onTouchE");
+            off(Ev::TouchCancel, "onTouchC");
             off(Ev::Tick, "moveStage");
             if (Clip* shop = parentObject ? parentObject->child("fMc") : nullptr) shop->gotoAndStop(2);
         }

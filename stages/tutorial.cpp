@@ -251,6 +251,7 @@ public:
         place(2, 2, [] {
             auto b = make<Clip>("TutorialHintClose", 1);
             b->picture(kArt + "close.svg", {-40, -40, 80, 80});
+            b->pressLook();
             return std::static_pointer_cast<Clip>(b);
         }, "closeBtn").at(600, 430);
         script(2, [this] {

@@ -265,14 +265,121 @@ TEST_F(Fixture, ClickNeedsPressAndReleaseOnSameObjectAndRollOutFires) {
     b->x = 100;
     root->addChild(a);
     root->addChild(b);
-    int aClicks = 0, aOut = 0;
+    int aClicks = 0, aOut = 0, aOver = 0, bOver = 0;
     a->on(Ev::Click, "c", [&](Event&) { ++aClicks; });
     a->on(Ev::RollOut, "r", [&](Event&) { ++aOut; });
-    world.touchDown(0, {10, 10});
+    a->on(Ev::RollOver, "o", [&](Event&) { ++aOver; });
+    b->on(Ev::RollOver, "o", [&](Event&) { ++bOver; });
+    world.touchDown(0, {10, 10});  // a press is no roll-over
     world.touchMove(0, {110, 10});
-    world.touchUp(0, {110, 10});
+    world.touchMove(0, {120, 10});
+    world.touchUp(0, {120, 10});
     EXPECT_EQ(aClicks, 0);
     EXPECT_EQ(aOut, 1);
+    EXPECT_EQ(aOver, 0);
+    EXPECT_EQ(bOver, 1);
+}
+
+// A control hears a touch end only from the finger that went down on it and lifts over it; other
+// touch ends pass it by to its holders. Clicks keep to the same rule, for every finger.
+TEST_F(Fixture, ControlsActOnlyOnTheLiftOfTheFingerThatPressedThem) {
+    auto panel = make<Clip>("Panel");
+    auto item = make<Box>(50, 50);  // under the button, so a drag of it lifts over the button
+    item->setPos(0, 300);
+    auto btn = make<Box>(100, 100);
+    btn->pressLook();
+    auto other = make<Box>(50, 50);
+    other->x = 200;
+    root->addChild(panel);
+    panel->addChild(item);
+    panel->addChild(btn);
+    panel->addChild(other);
+    item->on(Ev::TouchBegin, "drag", [&](Event& e) { world.startTouchDrag(item.get(), e.touchId); });
+    int ends = 0, clicks = 0, panelEnds = 0, lastId = -1;
+    btn->on(Ev::TouchEnd, "e", [&](Event& e) { ++ends; lastId = e.touchId; }, panel.get());
+    btn->on(Ev::Click, "c", [&](Event&) { ++clicks; }, panel.get());
+    panel->on(Ev::TouchEnd, "e", [&](Event&) { ++panelEnds; });
+    struct Case {
+        const char* what;
+        int id;
+        std::vector<Vec2> path;  // down, moves..., up
+        bool greyed;
+        int ends, clicks;
+    } cases[] = {
+        {"pressed and lifted on it", 0, {{10, 10}, {50, 50}}, false, 1, 1},
+        {"a second finger", 1, {{10, 10}, {60, 60}}, false, 1, 1},
+        {"down elsewhere, lifted on it", 0, {{210, 10}, {50, 50}}, false, 0, 0},
+        {"an item dragged onto it", 0, {{10, 310}, {50, 50}, {50, 50}}, false, 0, 0},
+        {"slid off, lifted elsewhere", 0, {{10, 10}, {210, 10}, {210, 10}}, false, 0, 0},
+        {"slid off and back on", 0, {{10, 10}, {210, 10}, {50, 50}, {50, 50}}, false, 1, 1},
+        {"greyed, down elsewhere", 0, {{210, 10}, {50, 50}}, true, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        item->setPos(0, 300);
+        btn->setPressLookOn(!c.greyed);
+        ends = clicks = panelEnds = 0;
+        world.touchDown(c.id, c.path.front());
+        for (size_t i = 1; i + 1 < c.path.size(); ++i) world.touchMove(c.id, c.path[i]);
+        world.touchUp(c.id, c.path.back());
+        EXPECT_EQ(ends, c.ends);
+        EXPECT_EQ(clicks, c.clicks);
+        if (c.ends) {
+            EXPECT_EQ(lastId, c.id);
+        }
+        bool overPanel = panel->contains(world.hitTest(c.path.back()));
+        EXPECT_EQ(panelEnds, overPanel ? 1 : 0);  // the holder hears it either way
+    }
+}
+
+// The system took the touch: no touch end, release, click or swipe; what it dragged stops where it
+// is, its pressed look lets go, and what it went down on (with its holders) hears TouchCancel.
+TEST_F(Fixture, ACancelledTouchIsNoLift) {
+    auto panel = make<Clip>("Panel");
+    auto btn = make<Box>(100, 100);
+    btn->pressLook();
+    auto item = make<Box>(50, 50);
+    item->x = 200;
+    root->addChild(panel);
+    panel->addChild(btn);
+    panel->addChild(item);
+    item->on(Ev::TouchBegin, "drag", [&](Event& e) { world.startTouchDrag(item.get(), e.touchId); });
+    std::vector<std::string> log;
+    auto rec = [&](const char* what) {
+        return [&log, what](Event& e) {
+            log.push_back(std::string(what) + " " + std::to_string(e.touchId) + " " + (e.target ? e.target->className() : "-"));
+        };
+    };
+    for (Clip* c : {static_cast<Clip*>(btn.get()), static_cast<Clip*>(item.get())}) {
+        c->on(Ev::TouchEnd, "e", rec("end"), panel.get());
+        c->on(Ev::MouseUp, "u", rec("up"), panel.get());
+        c->on(Ev::Click, "c", rec("click"), panel.get());
+    }
+    panel->on(Ev::TouchCancel, "x", rec("cancel"));
+    world.on(Ev::TouchEnd, "watch", panel.get(), rec("observed"));
+    world.on(Ev::Swipe, "swipe", panel.get(), rec("swipe"));
+
+    world.touchDown(0, {210, 10});
+    world.touchMove(0, {50, 50});
+    EXPECT_FLOAT_EQ(item->x, 40);
+    world.touchCancel(0);
+    EXPECT_FALSE(world.touchActive(0));
+    EXPECT_FALSE(world.isDragged(item.get()));
+    world.touchMove(0, {400, 400});
+    world.touchUp(0, {50, 50});  // SDL's lift after the cancel: nothing any more
+    EXPECT_FLOAT_EQ(item->x, 40);
+
+    world.touchDown(3, {10, 10});
+    EXPECT_TRUE(btn->pressed());
+    world.touchCancel(3);
+    EXPECT_FALSE(btn->pressed());
+    world.touchCancel(7);  // no such touch
+
+    world.inputMode = InputMode::Gesture;
+    world.touchDown(0, {10, 10});
+    world.touchMove(0, {400, 10});
+    world.touchCancel(0);
+    EXPECT_EQ(log, (std::vector<std::string>{"cancel 0 Box", "cancel 3 Box", "cancel 0 Box"}));
 }
 
 // The pressed look follows each finger that went down on the clip: on while over it, off when it

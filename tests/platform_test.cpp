@@ -222,6 +222,7 @@ TEST_F(PlatformFixture, InputRouterMapsMouseFingersKeysAndFocus) {
     box->on(Ev::TouchBegin, "b", rec("begin"));
     box->on(Ev::TouchEnd, "e", rec("end"));
     box->on(Ev::Click, "c", rec("click"));
+    box->on(Ev::TouchCancel, "x", rec("cancel"));
     int backs = 0, deacts = 0, acts = 0;
     world.on(Ev::KeyDown, "k", root.get(), [&](Event& e) { backs += e.key == Key::Back; });
     world.on(Ev::Deactivate, "d", root.get(), [&](Event&) { ++deacts; });
@@ -251,8 +252,21 @@ TEST_F(PlatformFixture, InputRouterMapsMouseFingersKeysAndFocus) {
     in.handle(world, finger(SDL_FINGERUP, 99, fx, fy));
     EXPECT_FALSE(world.touchActive(0));
     EXPECT_FALSE(world.touchActive(1));
+    // every finger clicks: a button acts on the lift of whichever finger pressed it
     EXPECT_EQ(log, (std::vector<std::string>{"begin 0 360,640", "begin 1 360,640", "end 0 360,640", "click 0 360,640",
-                                             "end 1 360,640"}));
+                                             "end 1 360,640", "click 1 360,640"}));
+    log.clear();
+
+    // A finger the host marks cancelled (the browser's touchcancel reaches SDL as a lift) is no lift;
+    // the next touch of the same id lifts as usual.
+    in.handle(world, finger(SDL_FINGERDOWN, 5, fx, fy));
+    in.markCancelled(5);
+    in.handle(world, finger(SDL_FINGERUP, 5, fx, fy));
+    in.handle(world, finger(SDL_FINGERDOWN, 5, fx, fy));
+    in.handle(world, finger(SDL_FINGERUP, 5, fx, fy));
+    EXPECT_EQ(log, (std::vector<std::string>{"begin 0 360,640", "cancel 0 360,640", "begin 0 360,640", "end 0 360,640",
+                                             "click 0 360,640"}));
+    log.clear();
 
     SDL_Event esc{};
     esc.type = SDL_KEYDOWN;
@@ -279,8 +293,17 @@ TEST_F(PlatformFixture, InputRouterMapsMouseFingersKeysAndFocus) {
     }
     EXPECT_EQ(backs, 3);  // Alt+Escape is still the back key
 
-    // Losing focus then minimising is one deactivation; coming back is one activation.
+    // Losing focus then minimising is one deactivation; coming back is one activation. What was held
+    // when the focus went is cancelled, and its later lifts are nothing.
+    in.handle(world, mouse(SDL_MOUSEBUTTONDOWN, int(c.x), int(c.y)));
+    in.handle(world, finger(SDL_FINGERDOWN, 6, fx, fy));
     EXPECT_EQ(in.handle(world, windowEvent(SDL_WINDOWEVENT_FOCUS_LOST)), 0u);
+    EXPECT_FALSE(world.touchActive(0));
+    EXPECT_FALSE(world.touchActive(1));
+    in.handle(world, mouse(SDL_MOUSEBUTTONUP, int(c.x), int(c.y)));
+    in.handle(world, finger(SDL_FINGERUP, 6, fx, fy));
+    EXPECT_EQ(log, (std::vector<std::string>{"begin 0 360,640", "begin 1 360,640", "cancel 1 360,640",
+                                             "cancel 0 360,640"}));
     EXPECT_TRUE(in.handle(world, windowEvent(SDL_WINDOWEVENT_MINIMIZED)) & InputRouter::WentBackground);
     EXPECT_TRUE(in.handle(world, windowEvent(SDL_WINDOWEVENT_RESTORED)) & InputRouter::CameForeground);
     in.handle(world, windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED));

@@ -398,7 +398,7 @@ TEST_F(ButtonTest, AReleaseThatMissesTheButtonStillLetsItGo) {
     EXPECT_EQ(b->currentLabel(), "on");
 }
 
-TEST_F(ButtonTest, StoreLinksOpenOnThePressByTheManufacturerText) {
+TEST_F(ButtonTest, StoreLinksOpenOnTheLiftOverThemByTheManufacturerText) {
     struct Case {
         std::string maker;
         StoreLink which;
@@ -418,9 +418,14 @@ TEST_F(ButtonTest, StoreLinksOpenOnThePressByTheManufacturerText) {
         auto b = add<StoreLinkButton>(c.which, look());
         int s0 = world->plays("ClickSE");
         press();
-        EXPECT_EQ(stores->opened, std::vector<std::string>{c.url});  // before any release
+        EXPECT_TRUE(stores->opened.empty());  // not on the press
         EXPECT_EQ(world->plays("ClickSE"), s0 + 1);
         release();
+        EXPECT_EQ(stores->opened, std::vector<std::string>{c.url});
+        press();  // slid off before the lift: nothing opens
+        slideOff();
+        release({10, 10});
+        EXPECT_EQ(stores->opened.size(), 1u);
         press();
         release();
         EXPECT_EQ(stores->opened.size(), 2u);

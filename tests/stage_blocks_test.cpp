@@ -488,10 +488,12 @@ TEST(StagePanels, ProbesReportToNoOneOnceTheirOwnerIsGone) {
     g.tick();
     EXPECT_TRUE(menu->jflag);
     EXPECT_EQ(me->child("hintBtn")->alpha, 1);
-    // armed once, the menu's hint keeps answering after an unreachable report
+    // greyed by an unreachable report, at once, the hint no longer answers: look and answer agree
     HeldProbe::all()[1](false);
-    g.tick();
     EXPECT_EQ(me->child("hintBtn")->alpha, 0.3f);
+    EXPECT_FALSE(me->child("hintBtn")->hasListener(Ev::Click, "hint", me));
+    HeldProbe::all()[1](true);
+    EXPECT_EQ(me->child("hintBtn")->alpha, 1);
     EXPECT_TRUE(me->child("hintBtn")->hasListener(Ev::Click, "hint", me));
     menu->onClose();
     // the failure panel's probe outlives nothing: retry discards the panel, a late report is dropped

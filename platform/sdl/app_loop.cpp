@@ -40,101 +40,137 @@ int InputRouter::touchIdFor(int64_t finger, bool create) {
 unsigned InputRouter::handle(World& w, const SDL_Event& e) {
     switch (e.type) {
     case SDL_MOUSEBUTTONDOWN:
-        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || mouseDown_) break;
-        if (w.touchActive(0)) break;  // a finger holds the primary pointer
-        mouseDown_ = true;
-        w.touchDown(0, toScene(float(e.button.x), float(e.button.y)));
-        break;
     case SDL_MOUSEMOTION:
-        if (e.motion.which == SDL_TOUCH_MOUSEID) break;
-        if (mouseDown_) w.touchMove(0, toScene(float(e.motion.x), float(e.motion.y)));
-        else if (!w.touchActive(0)) w.pointerMove(toScene(float(e.motion.x), float(e.motion.y)));
-        break;
-    case SDL_MOUSEBUTTONUP:
-        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !mouseDown_) break;
-        mouseDown_ = false;
-        w.touchUp(0, toScene(float(e.button.x), float(e.button.y)));
-        break;
+    case SDL_MOUSEBUTTONUP: return mouse(w, e);
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
-    case SDL_FINGERUP: {
-        int id = touchIdFor(e.tfinger.fingerId, e.type == SDL_FINGERDOWN);
-        if (id < 0) break;
-        Vec2 p = toScene(e.tfinger.x * winW_, e.tfinger.y * winH_);
-        if (e.type == SDL_FINGERDOWN) w.touchDown(id, p);
-        else if (e.type == SDL_FINGERMOTION) w.touchMove(id, p);
-        else {
-            fingers_.erase(e.tfinger.fingerId);
-            w.touchUp(id, p);
-        }
-        break;
-    }
-    case SDL_KEYDOWN: {
-        if (e.key.repeat) break;
-        SDL_Keycode k = e.key.keysym.sym;
-        if (k == SDLK_ESCAPE || k == SDLK_AC_BACK) w.keyDown(Key::Back);
-        bool alt = e.key.keysym.mod & KMOD_ALT;
-        if (k == SDLK_F11 || (alt && (k == SDLK_RETURN || k == SDLK_KP_ENTER))) return ToggleFullscreen;
-        break;
-    }
-    case SDL_WINDOWEVENT:
-        switch (e.window.event) {
-        case SDL_WINDOWEVENT_FOCUS_LOST:
-        case SDL_WINDOWEVENT_MINIMIZED:
-        case SDL_WINDOWEVENT_HIDDEN: {
-            unsigned r = None;
-            if (e.window.event != SDL_WINDOWEVENT_FOCUS_LOST && !minimised_) {
-                minimised_ = true;
-                r = WentBackground;
-            }
-            if (active_) {
-                active_ = false;
-                w.deactivate();
-            }
-            return r;
-        }
-        case SDL_WINDOWEVENT_FOCUS_GAINED:
-        case SDL_WINDOWEVENT_RESTORED:
-        case SDL_WINDOWEVENT_SHOWN: {
-            unsigned r = Redraw;
-            if (e.window.event != SDL_WINDOWEVENT_FOCUS_GAINED && minimised_) {
-                minimised_ = false;
-                r |= CameForeground;
-            }
-            if (!active_) {
-                active_ = true;
-                w.activate();
-            }
-            return r;
-        }
-        case SDL_WINDOWEVENT_SIZE_CHANGED:
-        case SDL_WINDOWEVENT_RESIZED:
-        case SDL_WINDOWEVENT_EXPOSED:
-            return Redraw;
-        }
-        break;
+    case SDL_FINGERUP: return finger(w, e);
+    case SDL_KEYDOWN: return key(w, e);
+    case SDL_WINDOWEVENT: return window(w, e);
     case SDL_APP_WILLENTERBACKGROUND:
-        minimised_ = true;
-        if (active_) {
-            active_ = false;
-            w.deactivate();
-        }
-        return WentBackground;
-    case SDL_APP_DIDENTERFOREGROUND:
-        minimised_ = false;
-        if (!active_) {
-            active_ = true;
-            w.activate();
-        }
-        return CameForeground | Redraw;
+    case SDL_APP_DIDENTERFOREGROUND: return app(w, e);
     case SDL_RENDER_TARGETS_RESET:
-    case SDL_RENDER_DEVICE_RESET:
-        return LostTextures | Redraw;
-    case SDL_QUIT:
-        w.requestQuit();
-        break;
+    case SDL_RENDER_DEVICE_RESET: return LostTextures | Redraw;
+    case SDL_QUIT: w.requestQuit(); break;
     }
     return None;
+}
+
+unsigned InputRouter::mouse(World& w, const SDL_Event& e) {
+    if (e.type == SDL_MOUSEMOTION) {
+        if (e.motion.which == SDL_TOUCH_MOUSEID) return None;
+        Vec2 p = toScene(float(e.motion.x), float(e.motion.y));
+        if (mouseDown_) w.touchMove(0, p);
+        else if (!w.touchActive(0)) w.pointerMove(p);
+        return None;
+    }
+    if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return None;
+    Vec2 p = toScene(float(e.button.x), float(e.button.y));
+    if (e.type == SDL_MOUSEBUTTONDOWN) {
+        if (mouseDown_ || w.touchActive(0)) return None;  // pressed already, or a finger holds the primary pointer
+        mouseDown_ = true;
+        w.touchDown(0, p);
+    } else if (mouseDown_) {
+        mouseDown_ = false;
+        w.touchUp(0, p);
+    }
+    return None;
+}
+
+unsigned InputRouter::finger(World& w, const SDL_Event& e) {
+    int64_t f = e.tfinger.fingerId;
+    if (e.type == SDL_FINGERDOWN) cancelled_.erase(f);  // a new touch of the same id lifts as it will
+    int id = touchIdFor(f, e.type == SDL_FINGERDOWN);
+    if (id < 0) {
+        if (e.type == SDL_FINGERUP) cancelled_.erase(f);
+        return None;
+    }
+    Vec2 p = toScene(e.tfinger.x * winW_, e.tfinger.y * winH_);
+    if (e.type == SDL_FINGERDOWN) {
+        w.touchDown(id, p);
+    } else if (e.type == SDL_FINGERMOTION) {
+        w.touchMove(id, p);
+    } else {
+        fingers_.erase(f);
+        if (cancelled_.erase(f)) w.touchCancel(id);
+        else w.touchUp(id, p);
+    }
+    return None;
+}
+
+unsigned InputRouter::key(World& w, const SDL_Event& e) {
+    if (e.key.repeat) return None;
+    SDL_Keycode k = e.key.keysym.sym;
+    if (k == SDLK_ESCAPE || k == SDLK_AC_BACK) w.keyDown(Key::Back);
+    bool alt = e.key.keysym.mod & KMOD_ALT;
+    if (k == SDLK_F11 || (alt && (k == SDLK_RETURN || k == SDLK_KP_ENTER))) return ToggleFullscreen;
+    return None;
+}
+
+unsigned InputRouter::window(World& w, const SDL_Event& e) {
+    switch (e.window.event) {
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+    case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_HIDDEN: {
+        unsigned r = None;
+        if (e.window.event != SDL_WINDOWEVENT_FOCUS_LOST && !minimised_) {
+            minimised_ = true;
+            r = WentBackground;
+        }
+        goInactive(w);
+        return r;
+    }
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_SHOWN: {
+        unsigned r = Redraw;
+        if (e.window.event != SDL_WINDOWEVENT_FOCUS_GAINED && minimised_) {
+            minimised_ = false;
+            r |= CameForeground;
+        }
+        goActive(w);
+        return r;
+    }
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_RESIZED:
+    case SDL_WINDOWEVENT_EXPOSED: return Redraw;
+    }
+    return None;
+}
+
+unsigned InputRouter::app(World& w, const SDL_Event& e) {
+    if (e.type == SDL_APP_WILLENTERBACKGROUND) {
+        minimised_ = true;
+        goInactive(w);
+        return WentBackground;
+    }
+    minimised_ = false;
+    goActive(w);
+    return CameForeground | Redraw;
+}
+
+void InputRouter::goInactive(World& w) {
+    // What the player was pressing is gone with the focus: cancelled, never lifted, so nothing is
+    // dropped or pressed by it; SDL's later lifts of those fingers and of the mouse are ignored.
+    auto held = std::move(fingers_);
+    fingers_.clear();
+    cancelled_.clear();
+    for (auto& [f, id] : held) w.touchCancel(id);
+    if (mouseDown_) {
+        mouseDown_ = false;
+        w.touchCancel(0);
+    }
+    if (active_) {
+        active_ = false;
+        w.deactivate();
+    }
+}
+
+void InputRouter::goActive(World& w) {
+    if (!active_) {
+        active_ = true;
+        w.activate();
+    }
 }
 
 namespace {

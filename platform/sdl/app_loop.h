@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -48,7 +49,9 @@ struct WindowOptions {
 // Turns SDL events into World input. The mouse is touch point 0 (the primary pointer); fingers
 // are real touches: the first finger down while no primary pointer is pressed becomes point 0 too
 // (so taps click on phones), further fingers get 1, 2, ... SDL's mouse events made from touches
-// are ignored.
+// are ignored. A touch the system takes is a cancel, never a lift: every touch and mouse press held
+// when the window loses focus or the app goes to the background, and a finger the host marks
+// cancelled before SDL reports it lifted (the browser's touchcancel reaches SDL as a lift).
 class InputRouter {
 public:
     enum Result : unsigned {
@@ -63,11 +66,20 @@ public:
     void setView(const Letterbox& lb, float pixelsPerPointX = 1, float pixelsPerPointY = 1, int winW = 0,
                  int winH = 0);
     unsigned handle(World& world, const SDL_Event& e);
+    // SDL's next lift of this finger is a cancel.
+    void markCancelled(int64_t finger) { cancelled_.insert(finger); }
     Vec2 toScene(float winX, float winY) const;
     bool active() const { return active_; }
 
 private:
     int touchIdFor(int64_t finger, bool create);
+    unsigned mouse(World& w, const SDL_Event& e);
+    unsigned finger(World& w, const SDL_Event& e);
+    unsigned key(World& w, const SDL_Event& e);
+    unsigned window(World& w, const SDL_Event& e);
+    unsigned app(World& w, const SDL_Event& e);
+    void goInactive(World& w);  // focus lost or gone to the background: held touches are cancelled
+    void goActive(World& w);
 
     Letterbox lb_;
     float ppx_ = 1, ppy_ = 1;
@@ -76,6 +88,7 @@ private:
     bool active_ = true;
     bool minimised_ = false;
     std::map<int64_t, int> fingers_;  // SDL finger id -> touch id
+    std::set<int64_t> cancelled_;     // fingers whose lift is a cancel
 };
 
 // One window and all its loop state. The desktop steps it in a loop of its own (runWindow); the
@@ -99,6 +112,8 @@ public:
     bool quitting() const;
     // One event, at once: routed to the world, the view and the audio.
     void handle(const SDL_Event& ev);
+    // The system took this finger (the browser's touchcancel): its coming lift is a cancel.
+    void cancelFinger(int64_t finger) { input_.markCancelled(finger); }
     // Every waiting event, without ticking.
     void pollEvents();
     // Milliseconds until the next tick is due.

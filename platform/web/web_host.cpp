@@ -495,6 +495,12 @@ EMSCRIPTEN_KEEPALIVE void bc_web_input(WebHost* host) {
     if (host && host->parts().live()) host->parts().loop->pollEvents();
 }
 
+// The system took a touch (touchcancel): the page says which before SDL's own handler queues it as
+// a lift, so that lift arrives as a cancel.
+EMSCRIPTEN_KEEPALIVE void bc_web_touch_cancel(WebHost* host, int identifier) {
+    if (host && host->parts().live()) host->parts().loop->cancelFinger(identifier);
+}
+
 // The device back key (browser history going back).
 EMSCRIPTEN_KEEPALIVE void bc_web_back(WebHost* host) {
     if (!host || !host->parts().live()) return;

@@ -257,21 +257,30 @@ def select():
     o.append(A.sparkle(90, 226, 10) + A.star(60, 1060, 10, P["sun"]) + A.star(664, 1060, 8, P["sun"]))
     write("select_bg.svg", 720, 1280, o)
 
-    def tile(fill, outline_op=1.0, lock=False):
-        o = [A.rect(5, 10, 114, 108, 38, fill=A.shade(fill, 0.18) if fill != P["cream"] else LIP, sw=6,
-                    stroke_opacity=outline_op)]
-        o.append(A.rect(5, 5, 114, 104, 38, fill=fill, sw=6, stroke_opacity=outline_op))
+    def tile(fill, outline_op=1.0, lock=False, paw=False, pressed=False):
+        """A tile face on its lip; pressed, the face sinks 5 onto the lip and darkens a little, as the
+        buttons' faces do, and what it carries goes down with it."""
+        lip = A.shade(fill, 0.18) if fill != P["cream"] else LIP
+        face = A.shade(fill, 0.1) if pressed else fill
+        o = [A.rect(5, 10, 114, 108, 38, fill=lip, sw=6, stroke_opacity=outline_op)]
+        o.append(A.rect(5, 10, 114, 108, 38, fill=face, sw=6, stroke_opacity=outline_op) if pressed
+                 else A.rect(5, 5, 114, 104, 38, fill=face, sw=6, stroke_opacity=outline_op))
+        top = []
         if not lock:
-            o.append(A.path("M22,40 Q24,18 46,16", stroke=A.light(fill, 0.6), sw=5))
+            top.append(A.path("M22,40 Q24,18 46,16", stroke=A.light(face, 0.6), sw=5))
         if lock:
-            o.append(A.path("M46,56 L46,42 A16,16 0 0 1 78,42 L78,56", stroke=A.mix(OUT, P["paper"], 0.45), sw=7))
-            o.append(A.rect(36, 54, 52, 40, 10, fill=P["card_light"], stroke=A.mix(OUT, P["paper"], 0.45), sw=5))
-            o.append(A.circle(62, 72, 5, fill=A.mix(OUT, P["paper"], 0.45), stroke=None))
-            o.append(A.line(62, 74, 62, 84, stroke=A.mix(OUT, P["paper"], 0.45), sw=4))
+            top.append(A.path("M46,56 L46,42 A16,16 0 0 1 78,42 L78,56", stroke=A.mix(OUT, P["paper"], 0.45), sw=7))
+            top.append(A.rect(36, 54, 52, 40, 10, fill=P["card_light"], stroke=A.mix(OUT, P["paper"], 0.45), sw=5))
+            top.append(A.circle(62, 72, 5, fill=A.mix(OUT, P["paper"], 0.45), stroke=None))
+            top.append(A.line(62, 74, 62, 84, stroke=A.mix(OUT, P["paper"], 0.45), sw=4))
+        if paw:
+            top.append(A.paw_print(96, 98, 0.5, A.shade(P["sun"], 0.3)))
+        o.append(A.group(top, 0, 5) if pressed else "".join(top))
         return o
-    write("stbtn_open.svg", 124, 124, tile(P["cream"]))
-    write("stbtn_selected.svg", 124, 124, tile(P["sun"]) + [A.paw_print(96, 98, 0.5, A.shade(P["sun"], 0.3))])
-    write("stbtn_locked.svg", 124, 124, tile(P["paper"], 0.5, lock=True))
+    for suffix, pressed in (("", False), ("_on", True)):
+        write("stbtn_open%s.svg" % suffix, 124, 124, tile(P["cream"], pressed=pressed))
+        write("stbtn_selected%s.svg" % suffix, 124, 124, tile(P["sun"], paw=True, pressed=pressed))
+        write("stbtn_locked%s.svg" % suffix, 124, 124, tile(P["paper"], 0.5, lock=True, pressed=pressed))
     g = [A.rect(8, 8, 144, 144, 50, fill="none", stroke=P["sun"], sw=8)]
     g.append(A.sparkle(14, 18, 10, P["sun"]) + A.sparkle(146, 140, 9, P["sun"]) + A.sparkle(146, 20, 6, P["coral"]))
     write("stbtn_glow.svg", 160, 160, g)

@@ -240,6 +240,21 @@ class PuppeteerPage {
 }
 
 class ChromiumPage extends PuppeteerPage {
+    // A touch on a CDP session of its own, which can also end in a real touchcancel (the system taking
+    // the finger: a call, the notification shade), as only CDP can send one.
+    async heldTouch(x, y) {
+        const cdp = await this.page.createCDPSession();
+        const send = (type, px, py) => cdp.send('Input.dispatchTouchEvent',
+            {type, touchPoints: type === 'touchCancel' ? [] : [{x: Math.round(px), y: Math.round(py)}]});
+        let at = [x, y];
+        await send('touchStart', x, y);
+        return {
+            move: async (mx, my) => { at = [mx, my]; await send('touchMove', mx, my); },
+            cancel: async () => { await send('touchCancel'); await cdp.detach(); },
+            end: async () => { await send('touchEnd', ...at); await cdp.detach(); },
+        };
+    }
+
     // Minimising the window is what a phone does when the app is switched or locked: the page turns
     // hidden and the browser fires visibilitychange (and stops animation frames).
     async setHidden(hidden) {
@@ -478,11 +493,13 @@ const CANNOT = {
     chromium: {},
     firefox: {
         webgl: 'headless Firefox has no WebGL on this machine (no GPU): it always draws with the software frame',
+        touchCancel: 'Firefox\'s automation (WebDriver BiDi) can lift a touch but not cancel one',
     },
     webkit: {
         beforeScripts: 'classic WebDriver runs no script before the page\'s own, so the page\'s storage cannot be '
             + 'taken away before it starts',
         touchEvents: 'WebKitGTK has no touch events: WebDriver delivers a touch pointer as mouse events',
+        touchCancel: 'WebKitGTK has no touch events, so no touchcancel either',
         back: 'no back key: WebKit\'s back (Safari\'s swipe) skips history entries a page added without a user gesture, '
             + 'so it leaves the page without asking',
     },

@@ -6,7 +6,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 import {ENGINES, killAll, launchEngine, leftOver, stopShared} from './engines.mjs';
 import {
-    buildFiles, drag, expectQ, query, sleep, startServer, tap, until, waitFor, waitReady, withTimeout,
+    buildFiles, centre, drag, expectQ, query, sleep, startServer, tap, until, waitFor, waitReady, withTimeout,
 } from './lib.mjs';
 
 const root = path.resolve(process.argv[2] || 'build/web');
@@ -412,6 +412,99 @@ check('"yes" to the quit question leaves the game', {after: ['back'], needs: ['b
         return (await page.eval(() => !!(window.boxcats && window.boxcats.quitRequested)).catch(() => false)) || 'still on the game';
     }, 10000);
 });
+
+// The system takes a finger (a call, the notification shade): the page gets a real touchcancel, which
+// SDL's browser backend reports as a lift. The game must hear a cancel: a pressed arrow does nothing,
+// and an item held over the cat goes back to its slot, feeding nothing.
+check('a touch the system takes over the cat feeds nothing: the item goes back to its slot',
+    {after: ['boot'], needs: ['touchCancel']}, async ({page, server, shot}) => {
+        await page.goto(server.url);
+        await waitReady(page);
+        await until(page, 'screen == "home"', 60000);  // past the start-up, which would take the root back
+        await page.eval(() => {
+            window.__bcCancels = 0;
+            window.addEventListener('touchcancel', () => { window.__bcCancels += 1; }, true);
+        });
+        await page.eval(() => window.boxcats.goto('st8'));
+        await openStage(page, 'st8');
+        await pickUp(page, 'game.bg.Stage8Item79Pickup', 'item79mc');
+        const arrow = await centre(page, 'game.rightBtn');
+        let touch = await page.heldTouch(arrow.x, arrow.y);
+        await until(page, 'game.rightBtn.pressed == true');
+        await touch.cancel();
+        await until(page, 'game.rightBtn.pressed == false');
+        // the cucumber held over the cat until they overlap, then taken
+        const from = await centre(page, 'game.item79mc');
+        const cat = await centre(page, 'game.bg.hMc');
+        touch = await page.heldTouch(from.x, from.y);
+        for (let i = 1; i <= 8; ++i) {
+            await sleep(35);
+            await touch.move(from.x + (cat.x - from.x) * i / 8, from.y + (cat.y - from.y) * i / 8);
+        }
+        await until(page, 'game.item79mc.hit == true');
+        await touch.cancel();
+        await until(page, 'game.item79mc.x == 80');
+        await expectQ(page, 'game.item79mc.y == 1080');
+        await expectQ(page, 'inventory == item79mc');
+        await sleep(1500);  // a food's end clip would have shown the board by now
+        for (const e of ['game.bg.dBox.frame == 1', 'game.gover.frame == 1', 'game.bg.x == 0']) await expectQ(page, e);
+        const n = await page.eval(() => window.__bcCancels);
+        if (n !== 2) throw new Error(`the page saw ${n} touchcancel events, not 2`);
+        await shot(page, 'cancelled-over-the-cat');
+    });
+
+// A store link opens its page on the lift over it, inside that touch (the page's window.open runs in the
+// touchend/mouseup handler, while the browser counts the gesture), and not when the finger slid off.
+// Chromium shows the new tab itself; elsewhere the page's call is recorded and nothing opens, so
+// no tab in front hides the game.
+check('a store link opens a new page on the tap over it, and none when slid off', {after: ['tutorial']},
+    async ({name, page, server, engine}) => {
+        const real = name === 'chromium';
+        const opened = [];
+        const onTarget = (tg) => { if (tg.type() === 'page') opened.push(tg); };
+        if (real) engine.browser.on('targetcreated', onTarget);
+        try {
+            await page.goto(server.url);
+            await waitReady(page);
+            await until(page, 'screen == "home"', 60000);
+            await until(page, 'homeMc.frame == 1');
+            await page.eval((callThrough) => {
+                const open = window.open;
+                window.__bcOpened = [];
+                window.open = function (url, ...rest) {
+                    const ua = navigator.userActivation;
+                    window.__bcOpened.push({url: String(url), active: ua ? ua.isActive : null});
+                    return callThrough ? open.call(window, url, ...rest) : null;
+                };
+            }, real);
+            const calls = () => page.eval(() => window.__bcOpened);
+            // slid off before the lift: nothing opens
+            const a = await centre(page, 'homeMc.lumasetBtn');
+            const off = await centre(page, 'homeMc.titleMc');
+            await page.touchStart(a.x, a.y);
+            await until(page, 'homeMc.lumasetBtn.frame == 2');
+            await page.touchMove(off.x, off.y);
+            await page.touchEnd();
+            await sleep(1500);
+            if ((await calls()).length || opened.length) throw new Error(`a slide-off opened ${JSON.stringify(await calls())}`);
+            // a tap opens the link's page, inside the touch
+            await tap(page, 'homeMc.tosivanBtn');
+            await waitFor('the tapped link to open its page', async () => (await calls()).length === 1 || JSON.stringify(await calls()), 5000);
+            const [c] = await calls();
+            if (!/\/store\/tosivan$/.test(c.url)) throw new Error(`opened ${c.url}`);
+            if (c.active === false) throw new Error('opened outside the touch: a popup blocker would stop it');
+            if (real) await waitFor('a new tab', () => opened.length === 1 || `${opened.length} tabs`, 5000);
+            await expectQ(page, 'screen == "home"');
+        } finally {
+            if (real) {
+                engine.browser.off('targetcreated', onTarget);
+                for (const tg of opened) {
+                    const p = await tg.page().catch(() => null);
+                    if (p) await p.close().catch(() => {});
+                }
+            }
+        }
+    });
 
 // Share of pixels where two same-sized PNG screenshots differ by more than rounding (decoded by the page).
 function pixelDiff(page, a, b) {
