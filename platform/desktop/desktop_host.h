@@ -34,8 +34,10 @@ public:
     NetTransport& net() override;
     bool openUrl(const std::string& url) override;
     std::string platformName() override;
+    void wake() override;
     // A resizable portrait window at 30 ticks/s until the world asks to quit (1 when no window could
-    // be made). Draws only what changed, sleeps between ticks, holds the sound in the background.
+    // be made). Draws only what changed, sleeps between ticks and while the world rests, holds the
+    // sound in the background.
     int run(World& world) override;
     // The same with the caller's options (benchmarks), completed with the desktop's own: the
     // renderer choice and the first frame rasterized while the window opens.

@@ -275,6 +275,7 @@ void WindowLoop::refreshView() {
 }
 
 void WindowLoop::handle(const SDL_Event& ev) {
+    owed_ = true;
     if (ev.type == SDL_WINDOWEVENT && ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) refreshView();
     unsigned r = input_.handle(world_, ev);
     if (r & InputRouter::ToggleFullscreen) {
@@ -310,9 +311,13 @@ bool WindowLoop::advance() {
     uint64_t now = SDL_GetPerformanceCounter();
     acc_ += double(now - last_) / freq_;
     last_ = now;
+    // ticks skipped at rest would have changed nothing: one now, for what woke the loop
+    if (rested_) acc_ = std::min(acc_, tickSec);
+    rested_ = false;
     if (acc_ > 8 * tickSec) acc_ = 8 * tickSec;  // after a stall, catch up a little, not all of it
     while (acc_ >= tickSec && !world_.quitRequested()) {
         acc_ -= tickSec;
+        owed_ = false;
         world_.tick();
         ++ticks_;
         if (opt_.onTick) opt_.onTick();
@@ -350,14 +355,30 @@ int WindowLoop::msToNextTick() const {
     return int(std::ceil(wait * 1000));
 }
 
+bool WindowLoop::resting() {
+    bool r = opt_.maxTicks <= 0 && !owed_ && !changed_ && !dirty_ && !canvas_->wantsRedraw() && !quitting() &&
+             world_.resting();
+    if (r) rested_ = true;  // until the next advance
+    return r;
+}
+
+void WindowLoop::waitForNext(int maxMs) {
+    int ms = resting() ? -1 : std::max(0, msToNextTick());
+    if (maxMs >= 0 && (ms < 0 || ms > maxMs)) ms = maxMs;
+    SDL_Event ev;
+    if (ms != 0 && (ms < 0 ? SDL_WaitEvent(&ev) : SDL_WaitEventTimeout(&ev, ms))) handle(ev);
+}
+
+void pushWake() {
+    SDL_Event ev{};
+    ev.type = SDL_USEREVENT;
+    SDL_PushEvent(&ev);  // nothing when no loop's events run
+}
+
 int runWindow(World& world, SdlAudio* audio, const WindowOptions& opt) {
     auto loop = WindowLoop::open(world, audio, opt);
     if (!loop) return 1;
-    while (loop->step()) {
-        SDL_Event ev;
-        int ms = loop->msToNextTick();
-        if (ms > 0 && SDL_WaitEventTimeout(&ev, ms)) loop->handle(ev);
-    }
+    while (loop->step()) loop->waitForNext();
     return 0;
 }
 

@@ -92,7 +92,9 @@ private:
 };
 
 // One window and all its loop state. The desktop steps it in a loop of its own (runWindow); the
-// browser steps it once per animation frame, so nothing here may live on a caller's stack.
+// browser ticks it on a timer and draws in animation frames, so nothing here may live on a caller's
+// stack. While the world rests (World::resting) and everything is drawn, the host stops ticking
+// until an event or a wake; the time it rested is not owed as ticks.
 class WindowLoop {
 public:
     // Null when no window could be made (says why on stderr).
@@ -118,6 +120,15 @@ public:
     void pollEvents();
     // Milliseconds until the next tick is due.
     int msToNextTick() const;
+    // True when the world rests, no input or wake came since the last tick and all is drawn: the
+    // host may stop ticking until an event or wake(). Never with maxTicks (which counts ticks). The
+    // first advance after a rest runs at most one tick.
+    bool resting();
+    // Something changed outside the loop (on the game thread): the next advance ticks at least once.
+    void wake() { owed_ = true; }
+    // Sleeps until the next tick is due, or while resting until an event comes (pushWake() from any
+    // thread sends one), but at most maxMs (negative: no limit); handles the event that came.
+    void waitForNext(int maxMs = -1);
 
     const InputRouter& input() const { return input_; }
     const SdlCanvas& canvas() const { return *canvas_; }
@@ -141,10 +152,16 @@ private:
     double freq_ = 1, acc_ = 0;
     uint64_t last_ = 0;
     int ticks_ = 0;
+    bool owed_ = true;     // an event or a wake came since the last tick
+    bool rested_ = false;  // resting() said so since the last advance
 };
 
+// Wakes a window loop resting in waitForNext, from any thread (an event it handles, then ticks).
+void pushWake();
+
 // Opens a resizable portrait window and runs the world at 30 ticks/s until it asks to quit.
-// Draws only when the picture changed (or the window needs it) and sleeps between ticks.
+// Draws only when the picture changed (or the window needs it) and sleeps between ticks, and
+// while the world rests until an event or pushWake().
 // Input is delivered as it arrives, so drags follow the finger between ticks.
 // `audio` may be null; when given it is held while the app is in the background.
 // Returns 0, or 1 when no window could be made.

@@ -17,6 +17,12 @@ namespace {
 
 int mixVolume(float v) { return int(std::lround(std::clamp(v, 0.f, 1.f) * MIX_MAX_VOLUME)); }
 
+// SDL_mixer's one music hook and the handler it runs (changed only while no hook is set).
+std::function<void()>* endHandler = nullptr;
+void SDLCALL musicEnded() {
+    if (endHandler && *endHandler) (*endHandler)();
+}
+
 } // namespace
 
 SdlAudio::SdlAudio() {
@@ -42,6 +48,10 @@ SdlAudio::SdlAudio() {
 
 SdlAudio::~SdlAudio() {
     if (!open_) return;
+    if (endHandler == &onEnd_) {
+        Mix_HookMusicFinished(nullptr);
+        endHandler = nullptr;
+    }
     Mix_HaltChannel(-1);
     Mix_HaltMusic();
     if (music_) Mix_FreeMusic(music_);
@@ -107,6 +117,14 @@ void SdlAudio::stopMusic() {
 
 // Asked once a tick: a playback this device started that the mixer no longer plays (paused music
 // still counts as playing) ran to its end.
+void SdlAudio::onMusicEnd(std::function<void()> fn) {
+    if (!open_) return;
+    Mix_HookMusicFinished(nullptr);  // no hook runs while the handler changes
+    onEnd_ = std::move(fn);
+    endHandler = &onEnd_;
+    Mix_HookMusicFinished(onEnd_ ? musicEnded : nullptr);
+}
+
 bool SdlAudio::musicFinished() {
     if (!open_ || !musicOn_ || Mix_PlayingMusic()) return false;
     musicOn_ = false;

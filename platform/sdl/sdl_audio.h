@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <unordered_map>
 
@@ -29,6 +30,10 @@ public:
     std::string findMusic(const std::string& file) override;
     // True once after a playback ran to its end.
     bool musicFinished() override;
+    // Runs as a playback ends or is stopped, on the mixer's thread (a host resting between ticks is
+    // woken, so it need not ask musicFinished() every tick). One device at a time has one.
+    void onMusicEnd(std::function<void()> fn);
+    bool reportsMusicEnd() const override { return !open_ || bool(onEnd_); }  // without a device nothing ends
     void setVolume(float v) override;  // 0..1, over effects and music
     float volume() const { return volume_; }
 
@@ -48,6 +53,7 @@ private:
     std::string musicPath_;
     Mix_Music* music_ = nullptr;
     bool musicOn_ = false;  // a playback was started and not stopped
+    std::function<void()> onEnd_;
 };
 
 } // namespace bc
