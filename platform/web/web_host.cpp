@@ -205,32 +205,46 @@ EM_JS(void, bc_js_show_frame, (const void* pixels, int w, int h, const int* rect
 });
 
 // The frame loop. The game ticks on a timer at its tick rate and asks for an animation frame only
-// when there is something to draw, or input came (a drag follows the finger at the display's rate):
-// a still screen costs a timer and no frame work. A hidden page neither ticks nor draws, and its
-// sound is suspended (the AudioContext stops asking for samples).
+// when there is something to draw, or input came (a drag follows the finger at the display's rate);
+// while the world rests there is no timer either, until input or a wake (kick). A hidden page
+// neither ticks nor draws, and its sound is suspended (the AudioContext stops asking for samples).
 EM_JS(void, bc_js_loop_start, (void* host), {
     var L = Module["boxcatsLoop"] = {timer: 0, frame: 0, hidden: document.visibilityState === "hidden", over: false,
                                      audioWasRunning: false};
+    // -1: over; else the milliseconds to the next tick times 4, plus 2 at rest, plus 1 to draw
     var answer = function(r) {
-        if (r < 0) { L.over = true; clearTimeout(L.timer); if (L.frame) cancelAnimationFrame(L.frame); L.frame = 0; }
-        return r;
+        if (r < 0) {
+            L.over = true;
+            clearTimeout(L.timer);
+            L.timer = 0;
+            if (L.frame) cancelAnimationFrame(L.frame);
+            L.frame = 0;
+            return;
+        }
+        if (r & 1) L.wake();
+        if (r & 2) {
+            clearTimeout(L.timer);
+            L.timer = 0;
+        } else if (!L.timer) {
+            L.timer = setTimeout(L.tick, Math.max(1, r >> 2));
+        }
     };
     L.tick = function() {
         L.timer = 0;
         if (L.over || L.hidden) return;
-        var r = answer(Module["_bc_web_tick"](host));
-        if (r < 0) return;
-        if (r & 1) L.wake();
-        L.timer = setTimeout(L.tick, Math.max(1, r >> 1));
+        answer(Module["_bc_web_tick"](host));
     };
     L.draw = function() {
         L.frame = 0;
         if (L.over || L.hidden) return;
-        var r = answer(Module["_bc_web_frame"](host));
-        if (r >= 0 && (r & 1)) L.wake();  // still more to draw (a picture settling)
+        answer(Module["_bc_web_frame"](host));
     };
     L.wake = function() {
         if (!L.frame && !L.over && !L.hidden) L.frame = requestAnimationFrame(L.draw);
+    };
+    // something came (input, a report, work posted): a loop at rest ticks again
+    L.kick = function() {
+        if (!L.timer && !L.over && !L.hidden) L.timer = setTimeout(L.tick, 0);
     };
     L.show = function(visible) {
         var ctx = Module["SDL2"] && Module["SDL2"].audioContext;
@@ -251,9 +265,15 @@ EM_JS(void, bc_js_loop_start, (void* host), {
             if (!L.over) { L.tick(); L.wake(); }
         }
     };
+    var input = function() { L.kick(); L.wake(); };
     ["touchstart", "touchmove", "touchend", "touchcancel", "mousedown", "mousemove", "mouseup", "keydown", "keyup",
-     "wheel"].forEach(function(t) { window.addEventListener(t, L.wake, {passive: true}); });
+     "wheel"].forEach(function(t) { window.addEventListener(t, input, {passive: true}); });
     if (!L.hidden) { L.tick(); L.wake(); }
+});
+
+EM_JS(void, bc_js_loop_kick, (), {
+    var L = Module["boxcatsLoop"];
+    if (L) L.kick();
 });
 
 EM_JS(void, bc_js_loop_visible, (int visible), {
@@ -391,6 +411,7 @@ struct WebHost::Parts {
 
     Parts(WebHost* host, const std::string& dir) : files(dir), idb(host, dir), saves(files, idb, &journal), net(host) {
         saves.onNotKept([] { bc_js_event("savesNotKept"); });
+        audio.onMusicEnd([this] { wake(); });  // the mixer runs on the page's thread
     }
 
     void afterDraw(double ms) {
@@ -407,13 +428,21 @@ struct WebHost::Parts {
         bc_js_event("quit");
     }
     // What a tick or a frame tells the page's loop: -1 once over, else the milliseconds to the next
-    // tick, doubled, plus 1 when there is something to draw.
+    // tick times 4, plus 2 when the world rests (no timer until something wakes it), plus 1 when
+    // there is something to draw.
     int answer(bool wantsDraw) {
         if (loop->quitting()) {
             leave();
             return -1;
         }
-        return std::max(loop->msToNextTick(), 1) * 2 + (wantsDraw ? 1 : 0);
+        bool rest = !wantsDraw && loop->resting();
+        return std::max(loop->msToNextTick(), 1) * 4 + (rest ? 2 : 0) + (wantsDraw ? 1 : 0);
+    }
+    // Something changed outside the frame: the next tick runs soon, and at least one runs.
+    void wake() {
+        if (!live()) return;
+        loop->wake();
+        bc_js_loop_kick();
     }
 };
 
@@ -432,6 +461,8 @@ bool WebHost::openUrl(const std::string& url) {
     bc_js_pending_url(url.c_str());
     return true;
 }
+
+void WebHost::wake() { p_->wake(); }
 
 std::string WebHost::platformName() {
     std::string name = sdlPlatformName();
@@ -482,11 +513,13 @@ EMSCRIPTEN_KEEPALIVE void bc_web_saves_opened(WebHost* host, int how, const char
 }
 
 EMSCRIPTEN_KEEPALIVE void bc_web_saves_synced(WebHost* host, const char* why) {
-    if (host) host->parts().idb.syncedAnswer(why ? why : "");
+    if (!host) return;
+    host->parts().idb.syncedAnswer(why ? why : "");
+    host->parts().wake();
 }
 
 EMSCRIPTEN_KEEPALIVE void bc_web_probe_report(WebHost* host, int id, int up) {
-    if (host) host->parts().net.answer(id, up != 0);
+    if (host) host->parts().net.answer(id, up != 0);  // posted: the queue wakes the loop
 }
 
 // Input waiting in SDL's queue, delivered now: the page calls this from inside a touch so that what
@@ -506,6 +539,7 @@ EMSCRIPTEN_KEEPALIVE void bc_web_back(WebHost* host) {
     if (!host || !host->parts().live()) return;
     host->parts().loop->pollEvents();
     host->parts().world->keyDown(bc::Key::Back);
+    host->parts().wake();
 }
 
 // The loop's timer: the ticks owed; the page asks for an animation frame when the answer says so.

@@ -36,6 +36,7 @@ public:
     bool openUrl(const std::string& url) override;
     // "Emscripten", or "Emscripten iOS" on an iPhone or iPad, so store links pick the right store.
     std::string platformName() override;
+    void wake() override;
     // Starts the page's loop over the world and returns at once; the loop lives as long as the page.
     int run(World& world) override;
 
