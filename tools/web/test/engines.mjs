@@ -500,8 +500,8 @@ const CANNOT = {
             + 'taken away before it starts',
         touchEvents: 'WebKitGTK has no touch events: WebDriver delivers a touch pointer as mouse events',
         touchCancel: 'WebKitGTK has no touch events, so no touchcancel either',
-        back: 'no back key: WebKit\'s back (Safari\'s swipe) skips history entries a page added without a user gesture, '
-            + 'so it leaves the page without asking',
+        back: 'no back key: WebDriver\'s back in WebKitGTK asks the quit question right after the tap that added the '
+            + 'page\'s history entry, but after this run\'s reload and stages it leaves the page without asking',
     },
 };
 

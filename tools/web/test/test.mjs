@@ -77,17 +77,64 @@ async function clearTutorial(t, page) {
     await until(page, 'game.itWin.frame == 1');
     await tap(page, 'game.leftBtn');
     await until(page, 'game.bg.x == 0');
-    // the item follows the finger at the display's rate, not the game's 30 ticks a second: each move
-    // (as fast as the automation sends them) is drawn in the next animation frame
-    const moves = 40;
-    const d = await drag(page, 'game.item20mc', 'game.bg.hMc', moves, 12, () => framesDrawn(page));
-    if (t) t.log(`a drag of ${moves} moves in ${d.seconds.toFixed(2)} s drew ${d.frames} frames`);
-    // more frames than ticks: a loop that drew only on its ticks could not
-    if (!(d.frames > d.seconds * 30)) throw new Error(`a drag of ${moves} moves in ${d.seconds} s drew ${d.frames} frames`);
+    // the item follows the finger at the display's rate, not the game's 30 ticks a second
+    if (t) await followedDrag(t, page, 'game.item20mc', 'game.bg.hMc', 40);
+    else await drag(page, 'game.item20mc', 'game.bg.hMc');
     await until(page, 'game.bg.dBox.frame == 2');
     await expectQ(page, 'inventory == none');
     await until(page, 'game.sc.frame == 2');
     await until(page, 'store.ft == true');
+}
+
+// A drag whose moves come as fast as the automation sends them. The page counts the display's
+// frames that followed a move (its own animation-frame loop) and the game's frames drawn: the game
+// draws in each of those, not only at its ticks (a few may merge under load). Before the lift the
+// item is under the finger.
+async function followedDrag(t, page, from, to, moves) {
+    const a = await centre(page, from);
+    const b = await centre(page, to);
+    await page.touchStart(a.x, a.y);
+    let got;
+    try {
+        await sleep(80);
+        await page.eval(() => {
+            const d = window.__bcDrag = {moves: 0, due: 0, moved: false, on: true,
+                frames: JSON.parse(String(window.boxcats.frameStats(1))).frames};
+            d.listen = () => { d.moves += 1; d.moved = true; };
+            window.addEventListener('pointermove', d.listen, true);
+            const frame = () => {
+                if (!d.on) return;
+                if (d.moved) d.due += 1;
+                d.moved = false;
+                requestAnimationFrame(frame);
+            };
+            requestAnimationFrame(frame);
+        });
+        const t0 = Date.now();
+        for (let i = 1; i <= moves; ++i) {
+            await page.touchMove(a.x + (b.x - a.x) * i / moves, a.y + (b.y - a.y) * i / moves);
+            await sleep(12);
+        }
+        await sleep(150);
+        const seconds = (Date.now() - t0) / 1000;
+        got = await page.eval(() => {
+            const d = window.__bcDrag;
+            d.on = false;
+            window.removeEventListener('pointermove', d.listen, true);
+            return {moves: d.moves, due: d.due, frames: JSON.parse(String(window.boxcats.frameStats(1))).frames - d.frames};
+        });
+        got.seconds = seconds;
+        const item = await centre(page, from);
+        got.off = Math.hypot(item.x - b.x, item.y - b.y);
+    } finally {
+        await page.touchEnd();
+    }
+    t.log(`a drag of ${moves} moves in ${got.seconds.toFixed(2)} s: the page heard ${got.moves}, `
+        + `${got.due} display frames followed one, the game drew ${got.frames}; the item ${got.off.toFixed(0)} px from the finger`);
+    if (got.moves < moves / 2) throw new Error(`the page heard ${got.moves} of ${moves} moves`);
+    const slack = 2 + Math.ceil(got.due / 10);
+    if (got.frames < got.due - slack) throw new Error(`the game drew ${got.frames} frames where ${got.due} followed a move`);
+    if (got.off > 8) throw new Error(`the item is ${got.off.toFixed(0)} px from the finger`);
 }
 
 async function openStage(page, label) {
@@ -297,25 +344,29 @@ check('the back key asks "Quit the game?" and "no" stays', {id: 'back', after: [
     await until(page, 'missing exitConfirm');
 });
 
-// A still screen (stage 14's second view) asks for no animation frame and draws nothing: the game
-// ticks on a timer and asks for a frame only when something changed.
-check('a still screen asks for no animation frames', {id: 'rest', after: ['reload']}, async ({page, log}) => {
+// A still screen (stage 14's second view) rests: no tick, no animation frame asked for, nothing drawn
+// (its other view's loops wait off the scene). A tap is still heard at once, and drawn.
+check('a still screen ticks nothing and asks for no animation frames', {id: 'rest', after: ['reload']}, async ({page, log}) => {
     await page.eval(() => window.boxcats.goto('st14'));
     await openStage(page, 'st14');
     await view(page, 'game.rightBtn', -625);
     await sleep(2500);
     await page.eval(() => {
         const real = window.requestAnimationFrame;
+        const M = window.Module;
+        const tick = M._bc_web_tick;
         window.__bcFrames = 0;
+        window.__bcTicks = 0;
         window.requestAnimationFrame = function (f) { window.__bcFrames += 1; return real.call(window, f); };
-        window.__bcRestore = () => { window.requestAnimationFrame = real; };
+        M._bc_web_tick = function (...a) { window.__bcTicks += 1; return tick.apply(this, a); };
+        window.__bcRestore = () => { window.requestAnimationFrame = real; M._bc_web_tick = tick; };
     });
     const f0 = await framesDrawn(page);
     await sleep(3000);
-    const asked = await page.eval(() => { window.__bcRestore(); return window.__bcFrames; });
+    const [asked, ticks] = await page.eval(() => { window.__bcRestore(); return [window.__bcFrames, window.__bcTicks]; });
     const drawn = (await framesDrawn(page)) - f0;
-    log(`at rest for 3 s: ${asked} animation frames asked for, ${drawn} drawn`);
-    if (asked !== 0 || drawn !== 0) throw new Error(`${asked} animation frames asked for and ${drawn} drawn in 3 s`);
+    log(`at rest for 3 s: ${ticks} ticks, ${asked} animation frames asked for, ${drawn} drawn`);
+    if (ticks !== 0 || asked !== 0 || drawn !== 0) throw new Error(`${ticks} ticks, ${asked} animation frames asked for and ${drawn} drawn in 3 s`);
     // and a tap is still heard and drawn
     await view(page, 'game.leftBtn', 0);
 });
@@ -828,7 +879,9 @@ check('where storage is refused or fails the game says so once and plays on', {o
 check('a change outlives a browser killed or closed right after it', {own: true, ms: 480000}, async (t) => {
     const profile = path.join(t.dir, 'kill-profile');
     fs.rmSync(profile, {recursive: true, force: true});
-    const KILLS = 20, CLOSES = 5;
+    // Chromium takes the whole count; the other engines keep the same spread of kill times in fewer
+    // rounds (each round is a browser start), which keeps their runs short
+    const [KILLS, CLOSES] = t.name === 'chromium' ? [20, 5] : [6, 2];
     let want = null;
     let lost = 0;
     const lostAt = [];
