@@ -158,7 +158,7 @@ int main(int argc, char** argv) {
     std::filesystem::remove_all(dirTpl, ec);
     if (rc) return rc;
     if (rest) {
-        std::printf("desktop rest: %s view %d at %dx%d, cpu %.2f %% of a core over %.0f s, %zu frames drawn, %llu ticks\n",
+        std::printf("desktop rest: %s view %d at %dx%d, cpu %.3f %% of a core over %.0f s, %zu frames drawn, %llu ticks\n",
                     label.c_str(), view, w, h, 100.0 * cpu / (seconds * 1000.0), seconds, draws.size(),
                     static_cast<unsigned long long>(ticks));
         return 0;
