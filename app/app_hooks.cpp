@@ -1,7 +1,13 @@
 #include "app/app_hooks.h"
 
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <set>
+
 #include "album/register.h"
 #include "platform/null_host.h"
+#include "platform/sdl/paths.h"
 #include "platform/sdl/screenshot.h"
 #include "shell/save_store.h"
 #include "shell/session.h"
@@ -39,6 +45,28 @@ PlayHooks playHooks(Session& session, NullHost* net) {
     };
     h.inventory = [s] { return inventoryOf(s->world()); };
     h.screenshot = [s](const std::string& f) { return savePng(s->world(), f); };
+    // Headless runs draw nothing, so a missing picture would pass unseen: every picture a clip on
+    // the stage has (on any of its frames) and the font must be there. Files found once stay found.
+    auto found = std::make_shared<std::set<std::string>>();
+    h.missingFile = [s, found]() -> std::string {
+        std::string missing;
+        auto need = [&](const std::string& file, const char* what, const Clip* c) {
+            if (!missing.empty() || found->count(file)) return;
+            std::error_code ec;
+            if (std::filesystem::is_regular_file(assetPath(file), ec)) found->insert(file);
+            else missing = std::string("missing ") + what + " " + file + " (" + pathOf(c) + " draws it)";
+        };
+        std::function<void(const Clip*)> walk = [&](const Clip* c) {
+            for (const Drawable& d : c->drawables()) {
+                if (d.kind == Drawable::Picture) need(d.path, "picture", c);
+                if (d.kind == Drawable::Text) need(kFontAsset, "font", c);
+            }
+            for (auto& k : c->children())
+                if (missing.empty()) walk(k.get());
+        };
+        if (Clip* root = s->world().root()) walk(root);
+        return missing;
+    };
     if (net) h.setNetwork = [net](bool up) { net->setNetwork(up); };
     return h;
 }

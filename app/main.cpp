@@ -55,29 +55,25 @@ bool parseArgs(int argc, char** argv, Args& a) {
             inline_ = s.substr(eq + 1);
             s.resize(eq);
         }
-        auto value = [&](std::string& out) {
-            if (inline_) {
-                out = *inline_;
-                return true;
-            }
-            if (i + 1 >= argc) {
-                std::fprintf(stderr, "boxcats: %s needs a value\n", s.c_str());
-                return false;
-            }
-            out = argv[++i];
-            return true;
+        // An empty value is refused, not taken for the option left out: `--play=` runs no script.
+        auto value = [&](std::string& out, const char* what) {
+            if (inline_) out = *inline_;
+            else if (i + 1 < argc) out = argv[++i];
+            else out.clear();
+            if (out.empty()) std::fprintf(stderr, "boxcats: %s needs %s\n", s.c_str(), what);
+            return !out.empty();
         };
         auto flag = [&] {
             if (inline_) std::fprintf(stderr, "boxcats: %s takes no value\n", s.c_str());
             return !inline_;
         };
         if (s == "--headless") { if (!flag()) return false; a.headless = true; }
-        else if (s == "--play") { if (!value(a.play)) return false; }
-        else if (s == "--store") { if (!value(a.store)) return false; }
-        else if (s == "--settings") { if (!value(a.settings)) return false; }
+        else if (s == "--play") { if (!value(a.play, "a file")) return false; }
+        else if (s == "--store") { if (!value(a.store, "a folder")) return false; }
+        else if (s == "--settings") { if (!value(a.settings, "a file")) return false; }
         else if (s == "--ticks") {
             std::string n;
-            if (!value(n)) return false;
+            if (!value(n, "a number of ticks")) return false;
             char* end = nullptr;
             long v = std::strtol(n.c_str(), &end, 10);
             if (n.empty() || *end || v < 0 || v > 10'000'000) {
@@ -85,10 +81,12 @@ bool parseArgs(int argc, char** argv, Args& a) {
                 return false;
             }
             a.ticks = int(v);
-        } else if ((s == "--help" || s == "-h") && flag()) {
+        } else if (s == "--help" || s == "-h") {
+            if (!flag()) return false;
             usage(stdout);
             std::exit(0);
-        } else if (s == "--version" && flag()) {
+        } else if (s == "--version") {
+            if (!flag()) return false;
             std::printf("boxcats %s\n", BOXCATS_VERSION);
             std::exit(0);
         } else {
@@ -139,9 +137,29 @@ int runWindowed(std::shared_ptr<const Settings> settings, const std::string& dir
 
 } // namespace
 
+// Says where it looked for the assets and how to point at them, when it found none.
+bool assetsFound() {
+    AssetsFolder f = findAssets();
+    if (!f.dir.empty()) return true;
+    if (f.fromVariable) {
+        std::fprintf(stderr, "boxcats: BOXCATS_ASSETS names %s, which does not hold the game's assets\n",
+                     f.looked.front().c_str());
+        return false;
+    }
+    std::string where;
+    for (size_t i = 0; i < f.looked.size(); ++i)
+        where += (i == 0 ? "" : i + 1 == f.looked.size() ? " and " : ", ") + f.looked[i];
+    std::fprintf(stderr,
+                 "boxcats: cannot find the game's assets (looked in %s); set BOXCATS_ASSETS to the folder that "
+                 "holds them\n",
+                 where.empty() ? "no folder: the game does not know where it is" : where.c_str());
+    return false;
+}
+
 int main(int argc, char** argv) {
     Args a;
     if (!parseArgs(argc, argv, a)) return 2;
+    if (!assetsFound()) return 2;
     std::string settingsFile = a.settings.empty() ? assetPath("assets/settings.ini") : a.settings;
     SettingsResult sr = loadSettings(settingsFile);
     if (!sr.ok) {

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -229,6 +230,37 @@ std::string trim(const std::string& s) {
     if (a == std::string::npos) return "";
     size_t b = s.find_last_not_of(" \t\r\n");
     return s.substr(a, b - a + 1);
+}
+
+// What a message may echo of a script's text: printable characters only (the rest as '?'), and at
+// most `max` of them, so that no control byte reaches the terminal and a huge line prints little.
+std::string shown(const std::string& s, size_t max) {
+    std::string out;
+    for (size_t i = 0; i < s.size() && i < max; ++i) {
+        unsigned char c = (unsigned char)s[i];
+        out += c >= 0x20 && c < 0x7f ? char(c) : '?';
+    }
+    return s.size() > max ? out + "..." : out;
+}
+constexpr size_t kShownLine = 120, kShownError = 1000;
+
+// "\r\n", "\r" and "\n" each end a line; a UTF-8 byte order mark at the start is no part of the text.
+std::vector<std::string> splitLines(const std::string& text) {
+    std::vector<std::string> lines;
+    size_t i = text.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
+    std::string cur;
+    for (; i < text.size(); ++i) {
+        char c = text[i];
+        if (c == '\r' || c == '\n') {
+            lines.push_back(cur);
+            cur.clear();
+            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        } else {
+            cur += c;
+        }
+    }
+    if (!cur.empty()) lines.push_back(cur);
+    return lines;
 }
 
 std::vector<Tok> tokenize(const std::string& line, Syntax& sx) {
@@ -588,12 +620,9 @@ public:
     int load(const std::string& text) {
         cmds_.clear();
         next_ = 0;
-        std::istringstream in(text);
-        std::string line;
         int no = 0;
-        while (std::getline(in, line)) {
+        for (const std::string& line : splitLines(text)) {
             ++no;
-            if (!line.empty() && line.back() == '\r') line.pop_back();
             Syntax sx;
             auto toks = tokenize(line, sx);
             if (!sx.bad() && toks.empty()) continue;
@@ -604,16 +633,17 @@ public:
                     auto stepToks = tokenize(step, sx);
                     if (sx.bad() || stepToks.empty()) break;
                     Cmd c = parseLine(stepToks, sx);
-                    c.src = trim(line) + ": " + step;
+                    c.src = shown(trim(line), kShownLine) + ": " + step;
                     cmds.push_back(std::move(c));
                 }
             } else if (!sx.bad()) {
                 cmds.push_back(parseLine(toks, sx));
-                cmds.back().src = trim(line);
+                cmds.back().src = shown(trim(line), kShownLine);
             }
             if (sx.bad()) {
                 cmds_.clear();
-                out_ << name_ << ":" << no << ": " << trim(line) << "\n" << "syntax error: " << sx.err << "\n";
+                out_ << name_ << ":" << no << ": " << shown(trim(line), kShownLine) << "\n"
+                     << "syntax error: " << shown(sx.err, kShownError) << "\n";
                 return 2;
             }
             for (Cmd& c : cmds) {
@@ -641,13 +671,14 @@ public:
         // A fault in the game's own code that throws fails the line, with what it threw.
         try {
             err = exec(c);
+            if (err.empty() && hooks_.missingFile) err = hooks_.missingFile();
         } catch (const std::exception& e) {
             err = std::string("error: ") + e.what();
         } catch (...) {
             err = "error: unknown exception";
         }
         if (err.empty()) return 0;
-        out_ << name_ << ":" << c.line << ": " << c.src << "\n" << err << "\n";
+        out_ << name_ << ":" << c.line << ": " << c.src << "\n" << shown(err, kShownError) << "\n";
         return 1;
     }
 
@@ -907,7 +938,6 @@ std::optional<Rect> onScreenPart(World& world, const std::string& path) {
 int runPlayText(World& world, ManualClock& clock, const std::string& text, const std::string& name, PlayHooks& hooks,
                 std::ostream& out) {
     Runner r(world, clock, hooks, out, name);
-    if (text.compare(0, 3, "\xEF\xBB\xBF") == 0) return r.run(text.substr(3));
     return r.run(text);
 }
 
@@ -921,7 +951,7 @@ PlayStepper::PlayStepper(World& world, ManualClock& clock, PlayHooks& hooks, std
 PlayStepper::~PlayStepper() = default;
 
 int PlayStepper::load(const std::string& text) {
-    return impl_->runner.load(text.compare(0, 3, "\xEF\xBB\xBF") == 0 ? text.substr(3) : text);
+    return impl_->runner.load(text);
 }
 
 bool PlayStepper::done() const { return impl_->runner.done(); }
@@ -939,14 +969,27 @@ std::string PlayStepper::nextSource() const {
 }
 
 int runPlayScript(World& world, ManualClock& clock, const std::string& path, PlayHooks& hooks, std::ostream& out) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        out << path << ": cannot read the play script\n";
+    // Only a plain file of a script's size: a folder, a device or a pipe is no script, and reading
+    // one would pass with nothing run, hang or fill the memory.
+    auto cannot = [&] {
+        out << "cannot read the play script " << shown(path, kShownError) << "\n";
         return 2;
+    };
+    std::error_code ec;
+    auto st = std::filesystem::status(path, ec);
+    if (ec || !std::filesystem::is_regular_file(st)) return cannot();
+    auto size = std::filesystem::file_size(path, ec);
+    if (ec || size > kMaxPlayBytes) return cannot();
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return cannot();
+    std::string text;
+    char buf[16384];
+    while (in.read(buf, sizeof buf) || in.gcount() > 0) {
+        text.append(buf, size_t(in.gcount()));
+        if (text.size() > kMaxPlayBytes) return cannot();  // it grew since
     }
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return runPlayText(world, clock, ss.str(), path, hooks, out);
+    if (in.bad()) return cannot();
+    return runPlayText(world, clock, text, path, hooks, out);
 }
 
 } // namespace bc

@@ -27,9 +27,15 @@ struct PlayHooks {
     std::function<std::vector<std::string>()> inventory;
     // Optional: runs after every tick the script makes (pumping whatever the app pumps per frame).
     std::function<void()> afterTick;
+    // Optional: after every line, a file that what is on the stage needs and that is missing (a
+    // picture or the font), as a message that fails the line; "" when none is.
+    std::function<std::string()> missingFile;
 };
 
 // Exit codes: 0 every line held, 1 a line failed, 2 the script does not parse (or cannot be read).
+// A script is a plain file of at most kMaxPlayBytes; "\n", "\r\n" or "\r" ends a line, and a UTF-8
+// byte order mark may start it. Messages echo at most a short, printable part of a line.
+constexpr size_t kMaxPlayBytes = 1024 * 1024;
 int runPlayScript(World& world, ManualClock& clock, const std::string& path, PlayHooks& hooks, std::ostream& out);
 int runPlayText(World& world, ManualClock& clock, const std::string& text, const std::string& name, PlayHooks& hooks,
                 std::ostream& out);

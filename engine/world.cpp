@@ -459,13 +459,17 @@ void World::collect(const Clip* c, const Affine& pm, float pa) {
     // pressed, the clip sinks, except for a pressed picture, which is drawn sunk already
     Affine sunk = pressed ? m * c->pressTransform() : m;
     static const Rect scene{0, 0, kSceneW, kSceneH};
+    static const Rect beside{-kSceneW, 0, 3 * kSceneW, kSceneH};
     for (auto& d : c->drawables()) {
         if (d.kind == Drawable::HitArea || !d.onFrame(c->currentFrame())) continue;
         if (d.press != Drawable::Press::Always && (d.press == Drawable::Press::Pressed) != pressed) continue;
         const Affine& at = d.press == Drawable::Press::Pressed ? m : sunk;
         // Off the scene it shows nothing, and its changes (a loop in another view) are no change.
         // Text may spill out of its box, so it always counts.
-        if (d.kind != Drawable::Text && !at.mapRect(d.rect).overlaps(scene)) continue;
+        if (d.kind != Drawable::Text && !at.mapRect(d.rect).overlaps(scene)) {
+            if (d.kind == Drawable::Picture && at.mapRect(d.rect).overlaps(beside)) near_.push_back({&d, c, at, a, {}});
+            continue;
+        }
         list_.push_back({&d, c, at, a, d.kind == Drawable::Text ? d.text : std::string()});
     }
     for (auto& k : c->children()) collect(k.get(), sunk, a);
@@ -474,6 +478,7 @@ void World::collect(const Clip* c, const Affine& pm, float pa) {
 bool World::buildDisplayList() {
     prev_.swap(list_);
     list_.clear();
+    near_.clear();
     if (root_) collect(root_.get(), Affine{}, 1.f);
     bool changed = !listValid_ || list_ != prev_;
     listValid_ = true;

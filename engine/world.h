@@ -111,6 +111,9 @@ public:
     // drawing: returns false when the picture is the same as last time
     bool buildDisplayList();
     const std::vector<DrawCmd>& displayList() const { return list_; }
+    // Pictures just off the scene, within a scene's width to its left or right: what a view change
+    // may show next (a host may make them ready ahead). Not part of the picture: no change to it.
+    const std::vector<DrawCmd>& nearList() const { return near_; }
     void forceRedraw() { list_.clear(); listValid_ = false; }
 
 private:
@@ -152,7 +155,7 @@ private:
     std::map<std::string, int> calls_;
     std::vector<std::string> callLog_;
     bool quit_ = false;
-    std::vector<DrawCmd> list_, prev_;
+    std::vector<DrawCmd> list_, prev_, near_;
     bool listValid_ = false;
     size_t orderHint_ = 64;  // clips in the tree at the last tick
     friend class Clip;

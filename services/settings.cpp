@@ -96,11 +96,11 @@ std::string trim(const std::string& s) {
     return s.substr(a, b - a + 1);
 }
 
-// "\r\n", "\r" and "\n" each end a line.
+// "\r\n", "\r" and "\n" each end a line; a UTF-8 byte order mark at the start is no part of the text.
 std::vector<std::string> splitLines(const std::string& text) {
     std::vector<std::string> lines;
     std::string cur;
-    for (size_t i = 0; i < text.size(); ++i) {
+    for (size_t i = text.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0; i < text.size(); ++i) {
         char c = text[i];
         if (c == '\r' || c == '\n') {
             lines.push_back(cur);

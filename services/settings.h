@@ -26,7 +26,8 @@ struct SettingsResult {
     std::string error;  // names the setting and what is wrong; never holds the secret
 };
 
-// Parses "name = value" lines ('#' starts a comment; "\r\n", "\r" or "\n" ends a line). Every setting must
+// Parses "name = value" lines ('#' starts a comment; "\r\n", "\r" or "\n" ends a line; a UTF-8 byte order
+// mark may start the text). Every setting must
 // be present once and well formed. An error shows at most a short, printable part of a bad value.
 SettingsResult parseSettings(const std::string& text, const std::string& origin = "settings");
 // A path that is no readable plain file (or is over kMaxSettingsBytes) gives

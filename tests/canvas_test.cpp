@@ -79,7 +79,7 @@ size_t drawBoth(const World& world, Output& partial, Output& whole, const std::s
 // A busy little scene: an opaque backdrop, a translucent panel, pictures that slide, grow, turn,
 // fade, appear and disappear, a caption and a turned fill.
 struct Busy : Clip {
-    Clip *slider, *grower, *breather, *spinner, *blinker, *leaner = nullptr, *fader;
+    Clip *slider, *grower, *breather, *spinner, *blinker, *leaner = nullptr, *fader, *twirler, *cover;
     Busy() : Clip("Busy", 1) {
         picture("assets/shell/home_bg.svg", {0, 0, 720, 1280});
         fill(0x8ecae6, 0.5f, {0, 0, 720, 200});
@@ -96,6 +96,8 @@ struct Busy : Clip {
         blinker = mk("assets/items/item15.svg", {-50, -50, 100, 100}, 600, 1000);
         addLeaner();
         fader = mk("assets/test/rounded_box.svg", {-120, -60, 240, 120}, 360, 120);
+        twirler = mk("assets/items/item17.svg", {-60, -50, 120, 100}, 560, 300);
+        cover = mk("assets/ending/cream.svg", {0, 0, 720, 1280}, 0, 0);  // one colour: drawn as a fill
         auto tilt = make<Clip>("Tilt", 1);
         tilt->fill(0xe76f51, 0.8f, {-40, -20, 80, 40});
         tilt->setPos(620, 700);
@@ -122,6 +124,12 @@ struct Busy : Clip {
         if (i % 10 < 4) spinner->rotation = 9.f * float(i);             // turns, then holds its angle
         blinker->visible = i % 7 < 4;
         fader->alpha = 0.25f + 0.05f * float(i % 15);
+        if (i % 8 < 5) {  // turns and grows at once (mirrored at times), then holds
+            twirler->rotation = 11.f * float(i);
+            twirler->setScale(1 + 0.05f * float(i % 8));
+            twirler->scaleX = i % 16 < 8 ? twirler->scaleY : -twirler->scaleY;
+        }
+        cover->alpha = i % 13 < 4 ? 0.f : 0.1f * float(i % 5);
         if (i % 9 == 4 && leaner) {
             leaner->removeFromParent();
             leaner = nullptr;
@@ -189,8 +197,8 @@ TEST_F(CanvasTest, OneSmallChangeRepaintsLittleAndSettledPicturesAreExact) {
 
 TEST_F(CanvasTest, CacheBudgetFollowsTheOutputAndForgetsGoneScreens) {
     Output small(450, 800, true), big(720, 1280, true);
-    EXPECT_LT(small.canvas->pixelBudget(), big.canvas->pixelBudget());
-    EXPECT_LE(big.canvas->pixelBudget(), size_t(720 * 1280 * 8));
+    EXPECT_LT(small.canvas->cache().budget(), big.canvas->cache().budget());
+    EXPECT_LE(big.canvas->cache().budget(), size_t(720 * 1280 * 4 * 9 / 2));  // four and a half screens of bytes
 
     // Screen A, then screen B for a long time: A's pictures leave the cache.
     auto a = make<Busy>();
@@ -210,7 +218,86 @@ TEST_F(CanvasTest, CacheBudgetFollowsTheOutputAndForgetsGoneScreens) {
     }
     EXPECT_LT(small.canvas->cachedTextures(), withA);
     EXPECT_LE(small.canvas->cachedTextures(), 4u);
-    EXPECT_LE(small.canvas->cachedPixels(), small.canvas->pixelBudget());
+    const TextureCache& cache = small.canvas->cache();
+    EXPECT_LE(cache.bytes(), std::max(cache.bytesInUse(), cache.budget()));
+    world.setRoot(nullptr);
+}
+
+// A stage's backdrop, three views wide, with pictures standing on it in each view and one that
+// moves; `bg` pans it.
+struct Wide : Clip {
+    Clip* bg;
+    Clip* mover;
+    Wide() : Clip("Wide", 1) {
+        auto b = make<Clip>("Bg", 1);
+        b->picture("assets/stages/st02/bg.svg", {0, 0, 1970, 1280});
+        bg = addChild(b);
+        auto put = [this](const char* path, Rect r, float x, float y) {
+            auto c = make<Clip>("Pic", 1);
+            c->picture(path, r);
+            c->setPos(x, y);
+            return bg->addChild(c);
+        };
+        put("assets/stages/st02/bucket.svg", {-80, -60, 160, 120}, 300, 900);
+        put("assets/stages/st02/palm1_1.svg", {-260, -390, 520, 780}, 1000, 700);  // in the second view
+        put("assets/items/item24.svg", {-50, -50, 100, 100}, 1700, 400);            // in the third
+        mover = put("assets/test/star.svg", {-40, -40, 80, 80}, 600, 300);
+    }
+};
+
+TEST_F(CanvasTest, AWideBackdropDrawnInStripsRepaintsLikeAWholeRepaint) {
+    for (bool frameTexture : {false, true}) {
+        auto root = make<Wide>();
+        world.setRoot(root);
+        Output partial(450, 800, true, frameTexture), whole(450, 800, false, frameTexture);
+        std::string at = frameTexture ? "texture " : "";
+        world.buildDisplayList();
+        drawBoth(world, partial, whole, at + "first frame");
+        // View changes, each a jump, and a pan across strip borders with a picture moving.
+        float views[] = {-625, -1250, -625, 0, -1250, 0};
+        for (float x : views) {
+            root->bg->x = x;
+            world.buildDisplayList();
+            drawBoth(world, partial, whole, at + "view at " + std::to_string(int(x)));
+        }
+        for (int i = 0; i < 40 && !HasFailure(); ++i) {
+            root->bg->x = -31.f * float(i);
+            root->mover->x = 600 + 9.f * float(i % 7);
+            world.buildDisplayList();
+            drawBoth(world, partial, whole, at + "pan " + std::to_string(i));
+        }
+        world.setRoot(nullptr);
+    }
+}
+
+TEST_F(CanvasTest, AViewChangeFindsItsPicturesMadeAhead) {
+    auto root = make<Wide>();
+    world.setRoot(root);
+    Output out(450, 800, true);
+    world.buildDisplayList();
+    out.draw(world);
+    SdlCanvas& canvas = *out.canvas;
+    size_t first = canvas.cache().made();
+    // Only what the view shows is made for the first frame: a strip picture is a third of the view
+    // wide, so the backdrop, 1970 x 1280 on the scene, is not made whole.
+    size_t shown = canvas.cache().bytes();
+    EXPECT_LT(shown, size_t(1231 * 800 * 4));
+    int steps = 0;
+    while (canvas.workAhead() && steps < 40) {
+        canvas.rasterizeAhead();
+        ++steps;
+    }
+    EXPECT_FALSE(canvas.workAhead());
+    EXPECT_GT(canvas.cache().made(), first);  // the strips and the palm of the next view
+    for (float x : {-625.f, -1250.f}) {
+        root->bg->x = x;
+        world.buildDisplayList();
+        size_t before = canvas.cache().made();
+        EXPECT_TRUE(out.draw(world));
+        EXPECT_EQ(canvas.cache().made(), before) << "view at " << x << " made a picture as it came";
+        while (canvas.workAhead()) canvas.rasterizeAhead();
+    }
+    EXPECT_LE(canvas.cache().bytes(), std::max(canvas.cache().bytesInUse(), canvas.cache().budget()));
     world.setRoot(nullptr);
 }
 

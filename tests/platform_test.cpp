@@ -14,9 +14,11 @@
 #include <vector>
 
 #include "engine/world.h"
+#include "platform/audio_rest.h"
 #include "platform/sdl/app_loop.h"
 #include "platform/sdl/paths.h"
 #include "platform/sdl/sdl_audio.h"
+#include "platform/sdl/screenshot.h"
 #include "platform/sdl/sdl_canvas.h"
 #include "host/web_url.h"
 #include "platform/desktop/desktop_host.h"
@@ -29,10 +31,17 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// A folder of this run's own, removed with everything in it when the tests end.
 fs::path tempDir() {
-    fs::path d = fs::temp_directory_path() / ("bc_platform_test_" + std::to_string(::getpid()));
-    fs::create_directories(d);
-    return d;
+    static const struct Folder {
+        fs::path path = fs::temp_directory_path() / ("bc_platform_test_" + std::to_string(::getpid()));
+        ~Folder() {
+            std::error_code ec;
+            fs::remove_all(path, ec);
+        }
+    } d;
+    fs::create_directories(d.path);
+    return d.path;
 }
 
 struct Rgba {
@@ -169,6 +178,35 @@ TEST(PixelBucket, StepsUpSoTweensShareTextures) {
         prev = b;
     }
     EXPECT_LE(pixelBucket(100000), 4096);
+}
+
+// A strip of a backdrop is made on its own, and shows what the whole raster shows there (nanosvg's
+// rounding aside); a picture that cannot be cut so is cut from its whole raster.
+TEST(Raster, StripsOfAPictureAreItsWholeRasterInColumns) {
+    struct Case {
+        const char* path;
+        int w, h, strip;
+    };
+    for (Case c : {Case{"assets/stages/st13/bg.svg", 1231, 800, 160}, Case{"assets/stages/st01/bg.svg", 1970, 1280, 240},
+                   Case{"assets/items/item17.svg", 333, 200, 100}}) {  // drawn in a box of another shape
+        SDL_Surface* whole = rasterSvg(c.path, c.w, c.h);
+        ASSERT_NE(whole, nullptr) << c.path;
+        int worst = 0;
+        for (int x0 = 0; x0 < c.w; x0 += c.strip) {
+            SDL_Surface* s = rasterSvgStrip(c.path, c.w, c.h, x0, c.strip);
+            ASSERT_NE(s, nullptr);
+            ASSERT_EQ(s->w, std::min(c.strip, c.w - x0));
+            ASSERT_EQ(s->h, c.h);
+            for (int y = 0; y < c.h; ++y) {
+                const Uint8* a = static_cast<const Uint8*>(whole->pixels) + y * whole->pitch + x0 * 4;
+                const Uint8* b = static_cast<const Uint8*>(s->pixels) + y * s->pitch;
+                for (int k = 0; k < s->w * 4; ++k) worst = std::max(worst, std::abs(a[k] - b[k]));
+            }
+            SDL_FreeSurface(s);
+        }
+        SDL_FreeSurface(whole);
+        EXPECT_LE(worst, 6) << c.path;
+    }
 }
 
 namespace {
@@ -446,6 +484,52 @@ TEST_F(PlatformFixture, WindowLoopRestsUntilWokenAndOwesNoTicksForTheRest) {
     EXPECT_FALSE(again->resting());
 }
 
+// A window needs a display, unless SDL_VIDEODRIVER chose the driver: the user's choice (CI's dummy).
+TEST_F(PlatformFixture, TheDesktopFindsADisplayOrSaysThereIsNone) {
+    const char* none = "no display to open a window on (set DISPLAY or WAYLAND_DISPLAY, or use --headless)";
+    struct Case {
+        const char *driver, *display, *wayland;
+        const char* problem;  // how it starts
+    } cases[] = {
+        {"dummy", "", "", ""},
+        {"dummy", ":9999", nullptr, ""},  // whatever the display says
+        {"", "", "", none},
+        {nullptr, nullptr, nullptr, none},
+        {"no-such-driver", ":0", "", "no video: "},
+    };
+    auto set = [](const char* name, const char* v) {
+        if (v) setenv(name, v, 1);
+        else unsetenv(name);
+    };
+    std::string was[3];
+    const char* names[3] = {"SDL_VIDEODRIVER", "DISPLAY", "WAYLAND_DISPLAY"};
+    for (int i = 0; i < 3; ++i) was[i] = std::getenv(names[i]) ? std::getenv(names[i]) : "\x01";
+    for (auto& c : cases) {
+        SCOPED_TRACE(std::string(c.driver ? c.driver : "(unset)"));
+        set("SDL_VIDEODRIVER", c.driver);
+        set("DISPLAY", c.display);
+        set("WAYLAND_DISPLAY", c.wayland);
+        DesktopHost host({tempDir().string(), false});
+        WindowOptions opt;
+        opt.maxTicks = 1;
+        std::string driver;
+        opt.onTick = [&] { driver = SDL_GetCurrentVideoDriver(); };
+        World w{clock, audio};  // one that has not quit yet
+        ::testing::internal::CaptureStderr();
+        int rc = host.run(w, opt);
+        std::string said = ::testing::internal::GetCapturedStderr();
+        if (*c.problem) {
+            EXPECT_EQ(rc, 1);
+            EXPECT_EQ(said.rfind(std::string("boxcats: ") + c.problem, 0), 0u) << said;
+            EXPECT_EQ(driver, "");  // no window
+        } else {
+            EXPECT_EQ(rc, 0) << said;
+            EXPECT_EQ(driver, c.driver);
+        }
+    }
+    for (int i = 0; i < 3; ++i) set(names[i], was[i] == "\x01" ? nullptr : was[i].c_str());
+}
+
 namespace {
 
 void quitAudio() {
@@ -530,36 +614,197 @@ TEST(SdlAudioTest, SoundsOverlapAndMusicReportsItsEndOnce) {
     EXPECT_FALSE(a.musicFinished());
 }
 
-TEST(Paths, AssetsResolveFromOverrideInstalledDataThenBuildTree) {
+namespace {
+
+// A sound device that notes what it was told.
+struct FakeDevice : AudioRest::Device {
+    std::string log;
+    bool held = false;
+    void hold() override {
+        log += "hold ";
+        held = true;
+    }
+    void release() override {
+        log += "release ";
+        held = false;
+    }
+};
+
+} // namespace
+
+// The device rests after a few quiet ticks, and goes on before anything starts.
+TEST(AudioRestTest, TheDeviceRestsWhileNothingCanBeHeardAndGoesOnBeforeASound) {
+    FakeDevice dev;
+    {
+        AudioRest rest(dev);
+        auto ticks = [&](int n, bool effects, bool music) {
+            for (int i = 0; i < n; ++i) rest.tick(effects, music);
+        };
+        ticks(AudioRest::kQuietTicks - 1, false, false);
+        EXPECT_FALSE(dev.held);  // what the device queued plays out first
+        ticks(1, false, false);
+        EXPECT_TRUE(dev.held);
+
+        // An effect asked at rest: the device goes on first, and stays on while it plays.
+        rest.starting();
+        EXPECT_EQ(dev.log, "hold release ");
+        ticks(3 * AudioRest::kQuietTicks, true, false);
+        EXPECT_FALSE(dev.held);
+        ticks(AudioRest::kQuietTicks, false, false);  // it ended
+        EXPECT_TRUE(dev.held);
+
+        // The sound off: music that plays is not heard, so the device rests.
+        rest.starting();  // music starts
+        rest.setAudible(false);
+        ticks(AudioRest::kQuietTicks, false, true);
+        EXPECT_TRUE(dev.held);
+        // An effect asked then runs its silent course (the sound may come back meanwhile), then rests.
+        rest.starting();
+        EXPECT_FALSE(dev.held);
+        ticks(5, true, true);
+        EXPECT_FALSE(dev.held);
+        ticks(AudioRest::kQuietTicks, false, true);
+        EXPECT_TRUE(dev.held);
+        // The sound on again: the music goes on at once, where it was.
+        rest.setAudible(true);
+        EXPECT_FALSE(dev.held);
+        ticks(3 * AudioRest::kQuietTicks, false, true);
+        EXPECT_FALSE(dev.held);
+
+        // In the background (nothing heard, everything held there) it rests at once: a page gets no
+        // ticks there. Back in front with nothing playing, it rests again soon.
+        rest.setAudible(false);
+        rest.holdNow();
+        EXPECT_TRUE(dev.held);
+        ticks(AudioRest::kQuietTicks, false, false);
+        EXPECT_TRUE(dev.held);
+        rest.setAudible(true);
+        EXPECT_FALSE(dev.held);
+        ticks(AudioRest::kQuietTicks, false, false);
+        EXPECT_TRUE(dev.held);
+        dev.log.clear();
+    }
+    EXPECT_EQ(dev.log, "release ");  // gone, it leaves the device going: it is closed after
+}
+
+namespace {
+
+// Context switches of this process's threads named `name` so far.
+long threadSwitches(const std::string& name) {
+    long sum = 0;
+    for (auto& t : fs::directory_iterator("/proc/self/task")) {
+        std::ifstream comm(t.path() / "comm");
+        std::string n;
+        std::getline(comm, n);
+        if (n.rfind(name, 0) != 0) continue;
+        std::ifstream st(t.path() / "status");
+        std::string line;
+        while (std::getline(st, line))
+            if (line.rfind("voluntary_ctxt_switches:", 0) == 0 || line.rfind("nonvoluntary_ctxt_switches:", 0) == 0)
+                sum += std::atol(line.c_str() + line.find(':') + 1);
+    }
+    return sum;
+}
+
+} // namespace
+
+// With SDL's own device: at rest its audio thread sleeps on the lock; an effect asked then plays whole.
+TEST(SdlAudioTest, AtRestTheAudioThreadSleepsAndAnEffectThenPlaysWhole) {
+    quitAudio();
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    SdlAudio a;
+    if (!a.available()) GTEST_SKIP() << "no dummy audio driver";
+    for (int i = 0; i < AudioRest::kQuietTicks; ++i) a.tick();
+    ASSERT_TRUE(a.resting());
+    long before = threadSwitches("SDLAudio");
+    SDL_Delay(300);
+    EXPECT_LE(threadSwitches("SDLAudio") - before, 2);  // a playing device wakes every 23 ms
+
+    a.playSound("ClickSE");
+    EXPECT_FALSE(a.resting());
+    EXPECT_EQ(Mix_Playing(-1), 1);
+    for (int i = 0; i < 300 && Mix_Playing(-1); ++i) {
+        SDL_Delay(10);
+        a.tick();
+    }
+    EXPECT_EQ(Mix_Playing(-1), 0);  // it was mixed to its end
+    EXPECT_FALSE(a.resting());      // and the device plays out what it queued before it rests
+    for (int i = 0; i < AudioRest::kQuietTicks; ++i) a.tick();
+    EXPECT_TRUE(a.resting());
+
+    // The sound off with music playing: nothing can be heard, the device rests with the music kept.
+    fs::path tune = tempDir() / "long.wav";
+    writeWav(tune, 2000);
+    a.setVolume(0);
+    a.playMusic(tune.string(), 0, 1);
+    EXPECT_FALSE(a.resting());
+    for (int i = 0; i < AudioRest::kQuietTicks; ++i) a.tick();
+    EXPECT_TRUE(a.resting());
+    EXPECT_TRUE(Mix_PlayingMusic());
+    a.setVolume(0.5f);  // heard again at once
+    EXPECT_FALSE(a.resting());
+    a.stopMusic();
+}
+
+TEST(Paths, TheAssetsFolderIsTheVariablesElseInstalledDataElseTheBuildTree) {
     fs::path src = fs::path(BOXCATS_SOURCE_DIR);
     auto same = [](const std::string& a, const fs::path& b) { return fs::equivalent(fs::path(a), b); };
     EXPECT_TRUE(same(assetPath("assets/test/star.svg"), src / "assets/test/star.svg"));  // the build tree's link
     EXPECT_TRUE(same(resolveAsset("bgm.ogg"), src / "assets/bgm.ogg"));
     EXPECT_TRUE(same(resolveAsset("assets/bgm.ogg"), src / "assets/bgm.ogg"));
+    EXPECT_EQ(assetPath("/etc/hosts"), "/etc/hosts");
+    EXPECT_EQ(assetPath("tests/x.play"), "tests/x.play");
 
-    fs::path over = tempDir() / "over";
-    fs::create_directories(over / "test");
-    std::ofstream(over / "test" / "star.svg") << "<svg/>";
-    setenv("BOXCATS_ASSETS", over.string().c_str(), 1);
-    EXPECT_EQ(fs::path(assetPath("assets/test/star.svg")), over / "test" / "star.svg");
-    EXPECT_TRUE(same(assetPath("assets/test/rounded_box.svg"), src / "assets/test/rounded_box.svg"));
+    // Folders of executables, and which assets folder each finds: the first that holds the font.
+    fs::path t = tempDir() / "trees";
+    auto assets = [](const fs::path& d) {
+        fs::create_directories(d / "fonts");
+        std::ofstream(d / "fonts" / "Comfortaa-Bold.ttf") << "font";
+        return d;
+    };
+    assets(t / "inst/share/boxcats");
+    assets(t / "build/assets");
+    assets(t / "side/assets");
+    assets(t / "both/share/boxcats");
+    assets(t / "both/assets");
+    assets(t / "half/assets");
+    fs::create_directories(t / "half/share/boxcats");  // no font: not the assets
+    for (const char* d : {"inst/bin", "build/tests", "both/bin", "none/bin", "half/bin"}) fs::create_directories(t / d);
+    struct Case {
+        const char* exe;
+        const char* env;  // BOXCATS_ASSETS, or null
+        const char* found;
+    } cases[] = {
+        {"inst/bin/", nullptr, "inst/share/boxcats"},  // installed (SDL ends the folder with a separator)
+        {"build/tests", nullptr, "build/assets"},      // the build tree: its parent's assets/
+        {"side", nullptr, "side/assets"},              // beside the executable
+        {"both/bin", nullptr, "both/share/boxcats"},   // installed data comes first
+        {"half/bin", nullptr, "half/assets"},
+        {"none/bin", nullptr, ""},
+        {"none/bin", "inst/share/boxcats", "inst/share/boxcats"},  // the variable: the folder itself
+        {"inst/bin", "build", "build/assets"},                     // or a folder holding assets/
+        {"inst/bin", "none", ""},                                  // and nothing else when it names neither
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(std::string(c.exe) + " " + (c.env ? c.env : "-"));
+        if (c.env) setenv("BOXCATS_ASSETS", (t / c.env).string().c_str(), 1);
+        AssetsFolder f = findAssets((t / c.exe).string());
+        unsetenv("BOXCATS_ASSETS");
+        EXPECT_EQ(f.dir.empty() ? "" : fs::path(f.dir).lexically_relative(t).string(), c.found);
+        EXPECT_EQ(f.fromVariable, c.env != nullptr);
+        if (!*c.found && c.env) {
+            EXPECT_EQ(f.looked, std::vector<std::string>{(t / c.env).string()});
+        }
+    }
+    AssetsFolder none = findAssets((t / "none/bin").string());
+    EXPECT_EQ(none.looked, (std::vector<std::string>{(t / "none/share/boxcats").string(),
+                                                     (t / "none/bin/assets").string(), (t / "none/assets").string()}));
+
+    // One folder: with the variable set, its files, not the build tree's.
+    setenv("BOXCATS_ASSETS", (t / "inst/share/boxcats").string().c_str(), 1);
+    EXPECT_EQ(fs::path(assetPath("assets/test/star.svg")), t / "inst/share/boxcats/test/star.svg");
+    EXPECT_EQ(fs::path(assetPath(kFontAsset)), t / "inst/share/boxcats/fonts/Comfortaa-Bold.ttf");
     unsetenv("BOXCATS_ASSETS");
-
-    // installed: PREFIX/share/boxcats beside the executable's bin directory holds what is under assets/
-    char* base = SDL_GetBasePath();
-    ASSERT_TRUE(base);
-    fs::path data = fs::path(base).parent_path().parent_path() / "share" / "boxcats";
-    SDL_free(base);
-    std::string name = "installed-" + std::to_string(::getpid()) + ".svg";
-    fs::create_directories(data / "test");
-    std::ofstream(data / "test" / name) << "<svg/>";
-    EXPECT_EQ(fs::path(assetPath("assets/test/" + name)), data / "test" / name);
-    fs::remove(data / "test" / name);
-    std::error_code ec;
-    fs::remove(data / "test", ec);  // only when empty
-    fs::remove(data, ec);
-    fs::remove(data.parent_path(), ec);
-    EXPECT_EQ(assetPath("assets/test/" + name), "assets/test/" + name);  // nowhere: as given
 
     std::string pref = DesktopHost::userDataDir("boxcats");
     ASSERT_FALSE(pref.empty());

@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <sstream>
 #include <stdexcept>
@@ -343,9 +349,15 @@ TEST_F(PlayTest, TicksAndClockTime) {
 
 TEST_F(PlayTest, FailuresNameTheLineWhatWasExpectedAndWhatWasFound) {
     root->gotoAndStop("game");
-    int rc = run("# a comment\n\nexpect game.btn.frame == 1\n  expect game.btn.frame == 3  \nwait 1\n");
-    EXPECT_EQ(rc, 1);
-    EXPECT_EQ(out.str(), "t.play:4: expect game.btn.frame == 3\nexpected game.btn.frame == 3, found 1\n");
+    // Any line end counts lines alike, with or without a byte order mark before the first.
+    for (const char* start : {"", "\xEF\xBB\xBF"})
+        for (const char* end : {"\n", "\r\n", "\r"}) {
+            std::string script = std::string(start) + "# a comment\n\nexpect game.btn.frame == 1\n  expect game.btn.frame == 3  \nwait 1\n";
+            for (size_t p = 0; (p = script.find('\n', p)) != std::string::npos; p += std::strlen(end))
+                script.replace(p, 1, end);
+            EXPECT_EQ(run(script), 1) << ::testing::PrintToString(script);
+            EXPECT_EQ(out.str(), "t.play:4: expect game.btn.frame == 3\nexpected game.btn.frame == 3, found 1\n");
+        }
 
     struct Case {
         const char* script;
@@ -383,6 +395,7 @@ TEST_F(PlayTest, FailuresNameTheLineWhatWasExpectedAndWhatWasFound) {
         {"move game.slot", "finger 0 is not down (press first)"},
         {"press game.item\ntap game.btn", "finger 0 is already down (release it first)"},
         {"dump game.nope", "cannot find game.nope"},
+        {"tap game.\x1b[2Jx\x07", "cannot find game.?[2Jx?: no \"?[2Jx?\" under game"},  // no control bytes echoed
     };
     for (auto& c : cases) {
         EXPECT_EQ(run(c.script), 1) << c.script;
@@ -401,6 +414,13 @@ TEST_F(PlayTest, MissingHooksFailCleanly) {
     shotOk = false;
     EXPECT_EQ(run("screenshot x.png"), 1);
     EXPECT_NE(out.str().find("could not write the screenshot x.png"), std::string::npos);
+    // A file the stage needs and lacks fails the line that showed it.
+    std::string missing;
+    hooks.missingFile = [&] { return missing; };
+    EXPECT_EQ(run("wait 1\n"), 0);
+    missing = "missing picture assets/x.svg (game draws it)";
+    EXPECT_EQ(run("wait 1\nwait 1\n"), 1);
+    EXPECT_EQ(out.str(), "t.play:1: wait 1\nmissing picture assets/x.svg (game draws it)\n");
 }
 
 TEST_F(PlayTest, SyntaxErrorsStopBeforeAnythingRuns) {
@@ -417,6 +437,28 @@ TEST_F(PlayTest, SyntaxErrorsStopBeforeAnythingRuns) {
                           "expect game.x == a b", "screenshot", "dump a b"}) {
         EXPECT_EQ(run(s), 2) << s;
         EXPECT_NE(out.str().find("syntax error: "), std::string::npos) << s << "\n" << out.str();
+    }
+    // A bad line is echoed in a short printable part: no control byte reaches the terminal, and a
+    // megabyte line prints a few hundred bytes.
+    struct Bad {
+        std::string line;
+        int rc;
+        const char* shows;
+    } bytes[] = {
+        {"bogus \x1b[2J\x1b]0;title\x07", 2, "t.play:1: bogus ?[2J?]0;title?\nsyntax error: unknown command \"bogus\"\n"},
+        {std::string("wait 1") + '\0' + "2", 2, "t.play:1: wait 1?2\nsyntax error: expected "},
+        {"\x1b[31m 3", 2, "t.play:1: ?[31m 3\nsyntax error: unknown command \"?[31m\"\n"},
+        {"expect game.title == \"" + std::string(1 << 20, 'x'), 2, "syntax error: unterminated \""},
+        {"bogus" + std::string(1 << 20, 'b'), 2, "syntax error: unknown command \"bogusbbb"},
+        {"tap game." + std::string(1 << 20, '\x9b'), 1, "t.play:1: tap game.???"},
+    };
+    for (auto& b : bytes) {
+        SCOPED_TRACE(::testing::PrintToString(b.line.substr(0, 40)));
+        EXPECT_EQ(run(b.line), b.rc);
+        std::string o = out.str();
+        EXPECT_NE(o.find(b.shows), std::string::npos) << o;
+        EXPECT_LT(o.size(), 1500u);
+        for (unsigned char c : o) EXPECT_TRUE(c == '\n' || (c >= 0x20 && c < 0x7f)) << int(c);
     }
 }
 
@@ -475,9 +517,19 @@ TEST_F(PlayTest, RunsAScriptFile) {
     std::string dir = BOXCATS_SOURCE_DIR "/tests/fixtures/";
     EXPECT_EQ(runPlayScript(world, clock, dir + "fixture_walk.play", hooks, out), 0) << out.str();
     EXPECT_EQ(game().child("item")->getField("dropped"), FieldValue(true));
-    out.str("");
-    EXPECT_EQ(runPlayScript(world, clock, dir + "no_such.play", hooks, out), 2);
-    EXPECT_NE(out.str().find("cannot read"), std::string::npos);
+
+    // Only a plain file of a script's size is read: a folder would pass having run nothing, a pipe
+    // hang and /dev/zero fill the memory.
+    std::string tmp = (std::filesystem::temp_directory_path() / "bc_play_test_XXXXXX").string();
+    ASSERT_TRUE(mkdtemp(tmp.data()));
+    ASSERT_EQ(mkfifo((tmp + "/fifo.play").c_str(), 0600), 0);
+    std::ofstream(tmp + "/huge.play") << std::string(kMaxPlayBytes + 1, '#');
+    for (std::string p : {dir + "no_such.play", dir, tmp + "/fifo.play", std::string("/dev/zero"), tmp + "/huge.play"}) {
+        out.str("");
+        EXPECT_EQ(runPlayScript(world, clock, p, hooks, out), 2) << p;
+        EXPECT_EQ(out.str(), "cannot read the play script " + p + "\n");
+    }
+    std::filesystem::remove_all(tmp);
 }
 
 // One line at a time: the world can be looked at between lines, and a failing line stops nothing

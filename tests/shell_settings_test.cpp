@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <map>
 
 #include "platform/sdl/paths.h"
@@ -129,7 +134,10 @@ std::string textWith(const std::string& name, const std::string& line) {
 
 TEST(Settings, AnyLineEndEndsALine) {
     for (const char* end : {"\n", "\r\n", "\r"}) {
+        SCOPED_TRACE(::testing::PrintToString(std::string(end)));
         auto r = parseSettings(withLineEnds(text(good()), end));
+        ASSERT_TRUE(r.ok) << r.error;
+        r = parseSettings("\xEF\xBB\xBF" + withLineEnds(text(good()), end));  // as some editors save it
         ASSERT_TRUE(r.ok) << r.error;
         EXPECT_EQ(r.settings.gameServicesKey, kKey);
         EXPECT_EQ(r.settings.developerPageAddressIos, "https://sub.example.com/f");
@@ -183,11 +191,15 @@ TEST(Settings, MalformedFilesNeverShowTheKeyOrRawBytes) {
 }
 
 TEST(Settings, AFolderOrAMissingFileCannotBeRead) {
-    std::string dir = ::testing::TempDir() + "settings-folder";
-    std::filesystem::create_directories(dir);
-    for (const std::string& p : {dir, std::string("/nonexistent/boxcats.ini")}) {
+    std::string dir = (std::filesystem::temp_directory_path() / "bc_settings_test_XXXXXX").string();
+    ASSERT_TRUE(mkdtemp(dir.data()));
+    ASSERT_EQ(mkfifo((dir + "/fifo.ini").c_str(), 0600), 0);
+    std::ofstream(dir + "/huge.ini") << text(good()) << std::string(kMaxSettingsBytes, '#');
+    for (const std::string& p : {dir, std::string("/nonexistent/boxcats.ini"), dir + "/fifo.ini",
+                                 std::string("/dev/zero"), dir + "/huge.ini"}) {
         auto r = loadSettings(p);
         EXPECT_FALSE(r.ok);
         EXPECT_EQ(r.error, "cannot read the settings file " + p);
     }
+    std::filesystem::remove_all(dir);
 }

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Holds the code to its layers (docs/architecture.md): every #include of a layer's files must name a
-layer it may use, the core includes no SDL, emscripten or curl, the desktop and the browser platform
+layer it may use, the core includes no SDL, emscripten, curl or X11, the desktop and the browser platform
 folders never include each other, and app/ and the window loop carry no #if. (The page's test hooks,
 driver/web/, reach the page through emscripten.)
 
@@ -31,7 +31,7 @@ MAY_USE = {
 FREE = ["app", "tests", "bench", "tools"]
 
 # Headers of the hosts' libraries, which only platform/ may include.
-HOST_LIBRARY = re.compile(r"^(SDL[^/]*\.h|SDL2/.*|emscripten(\.h|/.*)|curl/.*)$")
+HOST_LIBRARY = re.compile(r"^(SDL[^/]*\.h|SDL2/.*|emscripten(\.h|/.*)|curl/.*|X11/.*)$")
 # Each platform folder that the other must not include.
 PLATFORM_SIDES = {"platform/desktop": "platform/web", "platform/web": "platform/desktop"}
 # Files that carry no #if: the platform is chosen by folder, never by the preprocessor.
@@ -105,6 +105,7 @@ def self_test():
         ("shell/a.cpp", "#include <SDL.h>\n", 1),               # a host library in the core
         ("services/a.cpp", "#include <curl/curl.h>\n", 1),
         ("stage/a.cpp", "#include <emscripten.h>\n", 1),
+        ("engine/a.cpp", "#include <X11/Xlib.h>\n", 1),
         ("shell/a.cpp", '#include "platform/null_host.h"\n', 1),  # the core knows no host
         ("platform/sdl/a.cpp", "#include <SDL.h>\n#include \"host/host.h\"\n", 0),
         ("platform/a.cpp", '#include "shell/session.h"\n', 1),

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Installs what building and testing the game needs, from Debian's packages (sox and vorbis-tools:
-# the test that regenerates the sounds).
+# the test that regenerates the sounds; xvfb and xdotool: the tests of real windows).
 set -euo pipefail
 pkgs=(build-essential cmake pkg-config libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
-      libcurl4-openssl-dev libgtest-dev libgmock-dev libbenchmark-dev python3 desktop-file-utils appstream
-      sox vorbis-tools)
+      libcurl4-openssl-dev libx11-dev libgtest-dev libgmock-dev libbenchmark-dev python3 desktop-file-utils
+      appstream sox vorbis-tools xvfb xdotool)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

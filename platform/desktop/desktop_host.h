@@ -20,7 +20,7 @@ public:
         bool sound = true;    // false: silent, no audio device is opened
     };
     explicit DesktopHost(Options opt);
-    ~DesktopHost() override;  // gives up a network request in flight at once
+    ~DesktopHost() override;  // gives up a network request in flight at once; ends SDL
     DesktopHost(const DesktopHost&) = delete;
     DesktopHost& operator=(const DesktopHost&) = delete;
 
@@ -36,8 +36,9 @@ public:
     std::string platformName() override;
     void wake() override;
     // A resizable portrait window at 30 ticks/s until the world asks to quit (1 when no window could
-    // be made). Draws only what changed, sleeps between ticks and while the world rests, holds the
-    // sound in the background.
+    // be made, saying why: no display to reach with no SDL_VIDEODRIVER chosen, or the chosen driver
+    // would not start). The sound device opens once the display is found. Draws only what changed,
+    // sleeps between ticks and while the world rests, holds the sound in the background.
     int run(World& world) override;
     // The same with the caller's options (benchmarks), completed with the desktop's own: the
     // renderer choice and the first frame rasterized while the window opens.

@@ -220,6 +220,7 @@ WindowLoop::WindowLoop(World& world, SdlAudio* audio, const WindowOptions& opt)
             return;
         }
         canvas_ = std::make_unique<SdlCanvas>(ren_);
+        canvas_->setGiveBack(opt.giveBackMemory);
     }
     if (early) {
         std::vector<Raster> first = early->take();
@@ -253,6 +254,7 @@ bool WindowLoop::makeFrame() {
     ren_ = ren;
     canvas_ = std::make_unique<SdlCanvas>(ren_);
     canvas_->setFrameFormat(SDL_PIXELFORMAT_ABGR8888);
+    canvas_->setGiveBack(opt_.giveBackMemory);
     dirty_ = true;
     return true;
 }
@@ -280,9 +282,12 @@ void WindowLoop::handle(const SDL_Event& ev) {
     unsigned r = input_.handle(world_, ev);
     if (r & InputRouter::ToggleFullscreen) {
         bool full = SDL_GetWindowFlags(win_) & SDL_WINDOW_FULLSCREEN;
-        SDL_SetWindowFullscreen(win_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-        refreshView();
-        dirty_ = true;
+        // Where it cannot go full screen, SDL would take the screen's size for the window's.
+        if (full || !opt_.canFullscreen || opt_.canFullscreen(win_)) {
+            SDL_SetWindowFullscreen(win_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+            refreshView();
+            dirty_ = true;
+        }
     }
     if (r & InputRouter::LostTextures) canvas_->clearCache();
     if (r & InputRouter::Redraw) dirty_ = true;
@@ -298,7 +303,7 @@ void WindowLoop::pollEvents() {
 bool WindowLoop::step() {
     advance();
     if (quitting()) return false;
-    draw();
+    show();
     return true;
 }
 
@@ -319,34 +324,52 @@ bool WindowLoop::advance() {
         acc_ -= tickSec;
         owed_ = false;
         world_.tick();
+        if (audio_) audio_->tick();
         ++ticks_;
         if (opt_.onTick) opt_.onTick();
         if (opt_.maxTicks > 0 && ticks_ >= opt_.maxTicks) world_.requestQuit();
     }
     if (world_.quitRequested()) return false;
     if (world_.buildDisplayList()) changed_ = true;
-    return changed_ || dirty_ || canvas_->wantsRedraw();
+    return changed_ || dirty_ || canvas_->wantsRedraw() || workLeft();
 }
 
-void WindowLoop::draw() {
+void WindowLoop::show() {
     if (world_.buildDisplayList()) changed_ = true;
     bool hidden = SDL_GetWindowFlags(win_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN);
-    if (hidden || !(changed_ || dirty_ || canvas_->wantsRedraw())) return;
-    if (dirty_) canvas_->invalidate();
-    uint64_t t0 = SDL_GetPerformanceCounter();
-    // The canvas repaints only what changed and says when the output is already right.
-    if (canvas_->draw(world_)) {
-        if (frame_) {
-            SDL_RenderFlush(ren_);
-            opt_.showFrame(frame_, canvas_->lastRegions());
-        } else {
-            SDL_RenderPresent(ren_);
+    if (!hidden && (changed_ || dirty_ || canvas_->wantsRedraw())) {
+        if (dirty_) canvas_->invalidate();
+        uint64_t t0 = SDL_GetPerformanceCounter();
+        // The canvas repaints only what changed and says when the output is already right.
+        if (canvas_->draw(world_)) {
+            if (frame_) {
+                SDL_RenderFlush(ren_);
+                opt_.showFrame(frame_, canvas_->lastRegions());
+            } else {
+                SDL_RenderPresent(ren_);
+            }
+            if (opt_.onPresent) opt_.onPresent();
+            if (opt_.onDraw) opt_.onDraw(double(SDL_GetPerformanceCounter() - t0) * 1000 / freq_);
         }
-        if (opt_.onPresent) opt_.onPresent();
-        if (opt_.onDraw) opt_.onDraw(double(SDL_GetPerformanceCounter() - t0) * 1000 / freq_);
+        changed_ = false;
+        dirty_ = false;
     }
-    changed_ = false;
-    dirty_ = false;
+    // A strip of a wide picture that a view change would show next, made before it is needed.
+    if (!hidden) canvas_->rasterizeAhead();
+    // After a burst of rasterizing, and every third of a second while one goes on.
+    size_t made = canvas_->cache().made();
+    bool madeSome = made != rastersSeen_;
+    rastersSeen_ = made;
+    if (madeSome) ++burstSteps_;
+    if (burstSteps_ && (!madeSome || burstSteps_ >= World::kTickRate / 3)) {
+        burstSteps_ = 0;
+        if (opt_.giveBackMemory) opt_.giveBackMemory();
+    }
+}
+
+bool WindowLoop::workLeft() const {
+    bool hidden = SDL_GetWindowFlags(win_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN);
+    return burstSteps_ > 0 || (!hidden && canvas_->workAhead());
 }
 
 int WindowLoop::msToNextTick() const {
@@ -356,8 +379,8 @@ int WindowLoop::msToNextTick() const {
 }
 
 bool WindowLoop::resting() {
-    bool r = opt_.maxTicks <= 0 && !owed_ && !changed_ && !dirty_ && !canvas_->wantsRedraw() && !quitting() &&
-             world_.resting();
+    bool r = opt_.maxTicks <= 0 && !owed_ && !changed_ && !dirty_ && !canvas_->wantsRedraw() && !workLeft() &&
+             !quitting() && world_.resting() && !(audio_ && audio_->needsTicks());
     if (r) rested_ = true;  // until the next advance
     return r;
 }

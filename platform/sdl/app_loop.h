@@ -39,6 +39,13 @@ struct WindowOptions {
     // alpha byte undefined) and this shows it, given the rectangles repainted since the last call,
     // in place of SDL_RenderPresent. The browser uses it where WebGL would be drawn by the CPU.
     std::function<void(SDL_Surface* frame, const std::vector<SDL_Rect>& changed)> showFrame;
+    // After a burst of rasterizing (the first step that made no picture after steps that did), every
+    // third of a second while one goes on, and before a picture of a megabyte or more is rasterized:
+    // the desktop hands what rasterizing freed back to the system.
+    std::function<void()> giveBackMemory;
+    // Whether the window can go full screen now (unset: always); where not, F11 and Alt+Enter leave
+    // it as it is.
+    std::function<bool(SDL_Window*)> canFullscreen;
     // Makes the window's renderer (unset: an accelerated one with vsync, else SDL's software one).
     std::function<SDL_Renderer*(SDL_Window*)> makeRenderer;
     // Starts rasterizing the first frame's pictures for an output of that letterbox before the window
@@ -108,9 +115,8 @@ public:
     bool step();
     // The two halves of a step, for a host whose ticks and frames come apart (the page ticks on a
     // timer and draws in animation frames): advance() delivers events and runs the ticks owed, true
-    // when there is something to draw; draw() draws it, if the window is shown.
+    // when there is something to draw (or picture work left); show() draws it, if the window is shown.
     bool advance();
-    void draw();
     bool quitting() const;
     // One event, at once: routed to the world, the view and the audio.
     void handle(const SDL_Event& ev);
@@ -118,6 +124,11 @@ public:
     void cancelFinger(int64_t finger) { input_.markCancelled(finger); }
     // Every waiting event, without ticking.
     void pollEvents();
+    // Draws what changed since the last draw, without ticking (a driver that ticks the world itself).
+    void show();
+    // Picture work a show() would still do while nothing changes: a strip made ahead, memory to give
+    // back after a burst. The loop does not rest before it is done.
+    bool workLeft() const;
     // Milliseconds until the next tick is due.
     int msToNextTick() const;
     // True when the world rests, no input or wake came since the last tick and all is drawn: the
@@ -154,6 +165,8 @@ private:
     int ticks_ = 0;
     bool owed_ = true;     // an event or a wake came since the last tick
     bool rested_ = false;  // resting() said so since the last advance
+    size_t rastersSeen_ = 0;
+    int burstSteps_ = 0;  // steps that rasterized since the memory was last given back
 };
 
 // Wakes a window loop resting in waitForNext, from any thread (an event it handles, then ticks).

@@ -1,8 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
-#include <list>
-#include <memory>
+#include <functional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -11,37 +10,15 @@
 #include <SDL_render.h>
 
 #include "engine/geometry.h"
-#include "platform/sdl/screenshot.h"
-
-typedef struct _TTF_Font TTF_Font;
+#include "platform/sdl/letterbox.h"
+#include "platform/sdl/raster.h"
+#include "platform/sdl/texture_cache.h"
 
 namespace bc {
 
 class World;
 struct DrawCmd;
 struct Drawable;
-struct Letterbox;
-
-// An exact raster made ahead of the first draw.
-struct Raster {
-    std::string path;
-    int w = 0, h = 0;
-    SDL_Surface* surf = nullptr;  // owned until given to SdlCanvas::adopt()
-    bool overScene = false;       // laid on the scene colour
-};
-
-// Where the 720x1280 scene sits in an output of w x h pixels: scaled to fit, centred, bars around.
-struct Letterbox {
-    int outW = 720, outH = 1280;
-    float scale = 1, offX = 0, offY = 0;
-
-    static Letterbox fit(int outW, int outH);
-    Vec2 windowToScene(float px, float py) const { return {(px - offX) / scale, (py - offY) / scale}; }
-    Vec2 sceneToWindow(float sx, float sy) const { return {offX + sx * scale, offY + sy * scale}; }
-};
-
-constexpr uint32_t kBarColour = 0x2a1c15;    // dark warm brown around the scene
-constexpr uint32_t kSceneColour = 0xfff4e0;  // cream under everything the scene draws
 
 // Draws a World's display list to an SDL renderer.
 //
@@ -74,10 +51,16 @@ public:
     void setPartialRedraw(bool on) { partial_ = on; }
     // true: the frame is kept in a target texture even on the software renderer, whose output
     // surface keeps its pixels by itself.
-    void setFrameTexture(bool on) { frameTexture_ = on; clearCache(); }
+    void setFrameTexture(bool on) {
+        frameTexture_ = on;
+        clearCache();
+    }
     // The pixel format of the output the software renderer draws into: pictures are kept in it, so
     // copies are row copies and blends take SDL's fast path.
-    void setFrameFormat(uint32_t format) { frameFormat_ = format; clearCache(); }
+    void setFrameFormat(uint32_t format) {
+        cache_.setFormat(format);
+        clearCache();
+    }
     // The rectangles the last draw repainted (output pixels; empty when it found nothing changed).
     const std::vector<SDL_Rect>& lastRegions() const { return lastRegions_; }
 
@@ -87,26 +70,24 @@ public:
     void updateLetterbox();
 
     // Takes rasters made ahead (rasterizeUpright); those of the sizes this output draws are cached.
-    void adopt(std::vector<Raster>& rasters);
+    void adopt(std::vector<Raster>& rasters) { cache_.adopt(rasters); }
+    // Called before a picture of a megabyte or more is rasterized (the desktop returns freed memory).
+    void setGiveBack(std::function<void()> fn) { cache_.setGiveBack(std::move(fn)); }
 
-    size_t cachedTextures() const { return lru_.size(); }
-    size_t cachedPixels() const { return pixels_; }
-    size_t pixelBudget() const;
+    // Makes one picture that a view change would show next (a strip of a wide one, see placeStrips,
+    // or one standing a view away) before it is needed: false when none is waiting. The window loop
+    // calls it between draws.
+    bool rasterizeAhead();
+    bool workAhead() const { return !ahead_.empty(); }
+
+    // The pictures held, what the last draw used of them and the working set kept of the rest.
+    const TextureCache& cache() const { return cache_; }
+    size_t cachedTextures() const { return cache_.textures(); }
     // Pixels repainted by the last draw (0 when it found nothing changed).
     size_t lastDrawnPixels() const { return lastPixels_; }
     void clearCache();
 
 private:
-    struct Entry {
-        std::string key;
-        SDL_Texture* tex;
-        int w, h;
-        uint64_t id;
-        bool opaque;           // every texel fully opaque
-        SDL_Rect ink;          // where texels are not fully transparent
-        SDL_Rect core;         // a large rectangle of opaque texels, or empty
-        uint64_t lastUse = 0;  // draw serial
-    };
     // One command as it lands on the output.
     struct Placed {
         enum Kind : uint8_t { Copy, Stretch, Turn, Rect, Quad } kind = Copy;
@@ -115,10 +96,13 @@ private:
         uint8_t opaque = 0;      // Copy: 2 when every texel is opaque
         uint8_t alpha = 255;
         uint32_t color = 0;
-        SDL_Rect src{};          // Copy: the texture's inked part
+        SDL_Rect src{};          // Copy: the picture's inked part (in its box)
+        SDL_Point texAt{};       // Copy: where the texture starts in the box
+        bool sub = false;        // Stretch: the texture holds only part of the box, drawn at fsub
+        SDL_FRect fsub{};
         SDL_Rect core{};         // Copy: its opaque core (copied, not blended), or empty
         SDL_Rect dst{};          // Copy (the whole texture), Stretch, Rect
-        SDL_FRect fdst{};        // Turn
+        SDL_FRect fdst{};        // Turn (text)
         float angle = 0;         // Turn
         int flip = 0;            // Turn
         SDL_FPoint quad[4]{};    // Quad
@@ -132,34 +116,47 @@ private:
         long sizeStep(const Shape& o) const;  // pixels the size moved by
         bool sameTurn(const Shape& o) const;
     };
+    // Where a command lands on the output, before its kind is looked at: its corners, their box,
+    // and that box in whole pixels on the scene.
+    struct Footprint {
+        Vec2 win[4];
+        float l, t, r, b;
+        SDL_Rect loose;
+    };
+    // A picture's or a text's rotation, size and mirror on the output (shear is not drawn).
+    struct Pose {
+        float W, H;  // output pixels
+        float angle;
+        bool mirrored;
+        Vec2 centre;  // output pixels
+    };
 
     void place(const DrawCmd& c, std::vector<Placed>& out);
-    bool fillCopy(Placed& p, const Entry& e) const;
+    void placeFill(const DrawCmd& c, const Footprint& f, std::vector<Placed>& out);
+    void placePicture(const DrawCmd& c, const Footprint& f, const Pose& pose, std::vector<Placed>& out);
+    bool placeExact(const DrawCmd& c, const Footprint& f, const Pose& pose, bool angleHeld,
+                    const std::vector<Placed>& under, Placed& p);
+    bool placeStretched(const DrawCmd& c, const Footprint& f, const Pose& pose, Placed& p);
+    void placeStrips(const DrawCmd& c, const Footprint& f, const Pose& pose, int stripW, std::vector<Placed>& out);
+    bool overSceneOnly(const Footprint& f, uint8_t alpha, const Pose& pose, const std::vector<Placed>& under) const;
+    SDL_Rect nearScene() const;
+    bool footprint(const DrawCmd& c, Footprint& f) const;
+    void wantAhead(const DrawCmd& c);
+    struct AheadJob;
+    void keepAhead(const AheadJob& j);
+    void placeText(const DrawCmd& c, const Pose& pose, std::vector<Placed>& out);
+    bool fillCopy(Placed& p, const TextureCache::Entry& e) const;
+    bool fillOf(Placed& p, const TextureCache::Entry& e, const SDL_Rect& at) const;
+    void placePart(Placed& p, const TextureCache::Entry& e, const SDL_FRect& box) const;
     void paint(const SDL_Rect& region);
     void paintOne(const Placed& p);
     bool ensureTarget();
     std::vector<SDL_Rect> changedRegions();
-    Entry* picture(const std::string& path, int pw, int ph, bool overScene = false);
-    Entry* turned(const std::string& path, int pw, int ph, float angle, bool mirrored);
-    Entry* text(const std::string& txt, int px, int wrap, uint32_t color, int align);
-    Entry* lookup(const std::string& key);
-    Entry* insert(std::string key, SDL_Surface* s);
-    void trim();
-    TTF_Font* font(int px);
 
     SDL_Renderer* r_;
-    size_t max_;
+    TextureCache cache_;
     Letterbox lb_;
     SDL_Rect scene_{};
-    std::list<Entry> lru_;  // most recent first
-    std::unordered_map<std::string, std::list<Entry>::iterator> index_;
-    std::unordered_map<int, TTF_Font*> fonts_;
-    std::vector<unsigned char> fontData_;  // the font file, read once
-    bool ttfOk_ = false;
-    size_t pixels_ = 0;  // texels held by the cache
-    uint64_t serial_ = 0, drawSerial_ = 0;
-
-    std::vector<std::pair<std::string, SDL_Surface*>> upright_;  // recent upright rasters of turned pictures
     SDL_Texture* target_ = nullptr;  // the kept frame, unless the output keeps it (direct_)
     bool direct_ = false, frameTexture_ = false;
     bool targetTried_ = false;
@@ -167,17 +164,19 @@ private:
     bool full_ = true, partial_ = true, wantsRedraw_ = false;
     size_t lastPixels_ = 0;
     std::vector<SDL_Rect> lastRegions_;
-    uint32_t frameFormat_ = SDL_PIXELFORMAT_ARGB8888;
     std::vector<Placed> cur_, prev_;
+    // A picture a view change would show (a strip of a wide one when w > 0), kept or wanted ahead.
+    struct AheadJob {
+        std::string path;
+        int pw, ph, x0, w;
+        bool overScene;
+        int distance;  // output pixels from the scene's edge
+    };
+    std::vector<AheadJob> ahead_;  // not yet made
+    size_t aheadBytes_ = 0;        // of what is kept ahead
+    bool drewRasters_ = false;     // the last draw made pictures
+    bool stripsPlaced_ = false;    // this draw has a picture in strips (a backdrop)
     std::unordered_map<const Drawable*, Shape> shapes_, prevShapes_;
 };
-
-// Pixel size a picture is rasterized at while its size changes: the next step up of a ~9%
-// geometric ladder, so tweened scales reuse a few textures instead of one per frame.
-int pixelBucket(float px);
-
-// The exact rasters of the upright pictures `list` shows on an output placed as `lb`. Touches no
-// renderer, so it may run on another thread while the window opens.
-std::vector<Raster> rasterizeUpright(const std::vector<DrawCmd>& list, Letterbox lb);
 
 } // namespace bc

@@ -132,6 +132,39 @@ EM_JS(int, bc_js_is_ios, (), {
     return /iPhone|iPad|iPod/.test(ua) || (/Macintosh/.test(ua) && navigator.maxTouchPoints > 1) ? 1 : 0;
 });
 
+// The page's sound rests with its AudioContext suspended (SDL's lock does nothing in the page),
+// once what it queued has played (1; at once when the page is hidden); 0 lets it go on. While it
+// rests, whatever resumes the context (the page unlocks sound on every touch) is undone as the
+// context says so, since a page at rest may have no tick to notice (2 asks the same at a tick).
+EM_JS(void, bc_js_audio_hold, (int how), {
+    var ctx = Module["SDL2"] && Module["SDL2"].audioContext;
+    if (!ctx) return;
+    var rest = Module["boxcatsAudioRest"];
+    if (!rest || rest.ctx !== ctx) {
+        rest = Module["boxcatsAudioRest"] = {timer: 0, held: false, ctx: ctx};
+        ctx.addEventListener("statechange", function() {
+            if (rest.held && !rest.timer && ctx.state === "running") ctx.suspend();
+        });
+    }
+    if (how === 2) {
+        if (!rest.timer && ctx.state === "running") ctx.suspend();
+        return;
+    }
+    if (rest.timer) clearTimeout(rest.timer);
+    rest.timer = 0;
+    rest.held = how === 1;
+    if (how === 1 && document.visibilityState === "hidden") {
+        if (ctx.state === "running") ctx.suspend();  // the page went away: at once
+    } else if (how === 1) {
+        rest.timer = setTimeout(function() {
+            rest.timer = 0;
+            if (ctx.state === "running") ctx.suspend();
+        }, 200);
+    } else if (ctx.state !== "running" && document.visibilityState === "visible") {
+        ctx.resume();
+    }
+});
+
 EM_JS(void, bc_js_event, (const char* namePtr), {
     var b = window["boxcats"];
     if (b && b["_event"]) b["_event"](UTF8ToString(namePtr));
@@ -207,10 +240,10 @@ EM_JS(void, bc_js_show_frame, (const void* pixels, int w, int h, const int* rect
 // The frame loop. The game ticks on a timer at its tick rate and asks for an animation frame only
 // when there is something to draw, or input came (a drag follows the finger at the display's rate);
 // while the world rests there is no timer either, until input or a wake (kick). A hidden page
-// neither ticks nor draws, and its sound is suspended (the AudioContext stops asking for samples).
+// neither ticks nor draws; its sound is held by the game's own rest of the device (the background
+// holds it at once), which alone suspends and resumes the AudioContext.
 EM_JS(void, bc_js_loop_start, (void* host), {
-    var L = Module["boxcatsLoop"] = {timer: 0, frame: 0, hidden: document.visibilityState === "hidden", over: false,
-                                     audioWasRunning: false};
+    var L = Module["boxcatsLoop"] = {timer: 0, frame: 0, hidden: document.visibilityState === "hidden", over: false};
     // -1: over; else the milliseconds to the next tick times 4, plus 2 at rest, plus 1 to draw
     var answer = function(r) {
         if (r < 0) {
@@ -247,21 +280,14 @@ EM_JS(void, bc_js_loop_start, (void* host), {
         if (!L.timer && !L.over && !L.hidden) L.timer = setTimeout(L.tick, 0);
     };
     L.show = function(visible) {
-        var ctx = Module["SDL2"] && Module["SDL2"].audioContext;
         if (!visible) {
             L.hidden = true;
             clearTimeout(L.timer);
             L.timer = 0;
             if (L.frame) cancelAnimationFrame(L.frame);
             L.frame = 0;
-            if (ctx) {
-                L.audioWasRunning = ctx.state === "running";
-                if (L.audioWasRunning) ctx.suspend().catch(function() {});
-            }
         } else if (L.hidden) {
             L.hidden = false;
-            // only a context that ran before: one never started waits for the player's first touch
-            if (ctx && L.audioWasRunning && ctx.state !== "running") ctx.resume().catch(function() {});
             if (!L.over) { L.tick(); L.wake(); }
         }
     };
@@ -284,6 +310,14 @@ EM_JS(void, bc_js_loop_visible, (int visible), {
 namespace bc {
 
 namespace {
+
+class PageAudioRest : public AudioRest::Device {
+public:
+    void hold() override { bc_js_audio_hold(1); }
+    void release() override { bc_js_audio_hold(0); }
+    void stillHeld() override { bc_js_audio_hold(2); }
+};
+
 
 // The software frame on the page: SDL leaves the alpha byte as its blending made it, and the page
 // wants every pixel opaque.
@@ -397,7 +431,7 @@ private:
 // Everything the page's calls reach, on the heap for the page's life.
 struct WebHost::Parts {
     SystemClock clock;
-    SdlAudio audio;
+    SdlAudio audio{std::make_unique<PageAudioRest>()};
     FileSaves files;
     IndexedDbCopy idb;
     LocalStorageJournal journal;
@@ -555,8 +589,8 @@ EMSCRIPTEN_KEEPALIVE int bc_web_frame(WebHost* host) {
     auto& p = host->parts();
     p.loop->advance();
     if (p.loop->quitting()) return p.answer(false);
-    p.loop->draw();
-    return p.answer(p.loop->canvas().wantsRedraw());
+    p.loop->show();
+    return p.answer(p.loop->canvas().wantsRedraw() || p.loop->workLeft());
 }
 
 // Page shown or hidden, handled at once: a hidden page gets no ticks and no frames.

@@ -3,13 +3,18 @@
 "use strict";
 const http = require("http"), fs = require("fs"), path = require("path");
 const dir = path.resolve(process.argv[2] || "build/web");
-const port = Number(process.argv[3] || 8080);
+const portArg = process.argv[3] || "8080";
+const port = Number(portArg);
+if (!/^[0-9]+$/.test(portArg) || port > 65535) {
+  console.error("web: \"" + portArg + "\" is no port: give a number from 1 to 65535 (0 takes any free one)");
+  process.exit(2);
+}
 const types = {
   ".html": "text/html; charset=utf-8", ".js": "text/javascript; charset=utf-8", ".wasm": "application/wasm",
   ".data": "application/octet-stream", ".json": "application/json", ".webmanifest": "application/manifest+json",
   ".png": "image/png", ".svg": "image/svg+xml", ".ico": "image/x-icon", ".css": "text/css",
 };
-http.createServer((req, res) => {
+const server = http.createServer((req, res) => {
   let rel;
   try { rel = decodeURIComponent(new URL(req.url, "http://x").pathname); } catch (e) { rel = "/"; }
   if (rel.endsWith("/")) rel += "index.html";
@@ -23,6 +28,17 @@ http.createServer((req, res) => {
     if (req.method === "HEAD") { res.end(); return; }
     fs.createReadStream(file).pipe(res);
   });
-}).listen(port, "127.0.0.1", function () {
-  console.log("web: serving " + dir + " at http://127.0.0.1:" + this.address().port + "/");
+});
+server.on("error", (e) => {
+  if (e.code === "EADDRINUSE")
+    console.error("web: port " + port + " on 127.0.0.1 is in use (another server?): pick another, " +
+                  "tools/web.sh serve PORT, or 0 for any free one");
+  else if (e.code === "EACCES")
+    console.error("web: port " + port + " needs privileges this user lacks: pick one above 1023, tools/web.sh serve PORT");
+  else
+    console.error("web: cannot serve on 127.0.0.1:" + port + ": " + e.message);
+  process.exit(1);
+});
+server.listen(port, "127.0.0.1", () => {
+  console.log("web: serving " + dir + " at http://127.0.0.1:" + server.address().port + "/");
 });
