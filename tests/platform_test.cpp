@@ -746,6 +746,44 @@ TEST(SdlAudioTest, AtRestTheAudioThreadSleepsAndAnEffectThenPlaysWhole) {
     a.stopMusic();
 }
 
+// The window loop stops ticking only once the sound device needs no ticks: an effect is seen to end
+// and the device rests first. Music that is heard keeps the device on and asks for no tick.
+TEST_F(PlatformFixture, TheLoopRestsOnlyOnceTheSoundDeviceNeedsNoTicks) {
+    quitAudio();
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    SdlAudio a;
+    if (!a.available()) GTEST_SKIP() << "no dummy audio driver";
+    world.setRoot(make<Scene>());
+    auto loop = WindowLoop::open(world, &a, {});
+    ASSERT_TRUE(loop);
+    auto settle = [&] {
+        for (int i = 0; i < 100 && !loop->resting(); ++i) {
+            loop->step();
+            loop->waitForNext(50);
+        }
+        return loop->resting();
+    };
+    ASSERT_TRUE(settle());
+    EXPECT_TRUE(a.resting());
+
+    a.playSound("ClickSE");
+    EXPECT_TRUE(a.needsTicks());
+    EXPECT_FALSE(loop->resting());
+    ASSERT_TRUE(settle());
+    EXPECT_TRUE(a.resting());
+    EXPECT_EQ(Mix_Playing(-1), 0);
+
+    fs::path tune = tempDir() / "heard.wav";
+    writeWav(tune, 3000);
+    a.playMusic(tune.string(), 0, 1);
+    EXPECT_FALSE(a.needsTicks());
+    ASSERT_TRUE(settle());
+    EXPECT_FALSE(a.resting());
+    EXPECT_TRUE(Mix_PlayingMusic());
+    a.stopMusic();
+    loop.reset();
+}
+
 TEST(Paths, TheAssetsFolderIsTheVariablesElseInstalledDataElseTheBuildTree) {
     fs::path src = fs::path(BOXCATS_SOURCE_DIR);
     auto same = [](const std::string& a, const fs::path& b) { return fs::equivalent(fs::path(a), b); };
