@@ -290,10 +290,28 @@ check('the clears and the sound setting are still there after a reload', {id: 'r
 // The page records what the game says while it is hidden (a hidden page cannot always be asked
 // from outside: in WebKit only the page in front is): the music paused, no frame drawn, the sound
 // suspended; shown again, the sound runs and the music starts again.
+// The sound's own switch, in stage 1's menu; the stage stays open.
+async function soundSwitch(page, off) {
+    await page.eval(() => window.boxcats.goto('st1'));
+    await openStage(page, 'st1');
+    await tap(page, 'game.meBtn');
+    await until(page, 'me.frame == 2');
+    await tap(page, 'me.myuBtn');
+    await until(page, `store.soundd == ${off}`);
+    await tap(page, 'me.closeBtn');
+    await until(page, 'me.frame == 1');
+}
+
+// With the sound on and the music playing (stage 1), hidden: the music pauses, nothing is drawn and
+// the sound is suspended; shown again, the music plays and the sound runs (where it ran before: a
+// context the automation never started stays as it was). The sound is then switched off again.
 check('while the page is hidden the music pauses, nothing is drawn and the sound is suspended', {after: ['reload'], needs: ['hide']},
     async ({page, log}) => {
+        await soundSwitch(page, false);
         await until(page, 'music == playing', 30000);
-        const before = await page.eval(() => { const c = window.Module.SDL2 && window.Module.SDL2.audioContext; return c ? c.state : 'none'; });
+        const audio = () => page.eval(() => { const c = window.Module.SDL2 && window.Module.SDL2.audioContext; return c ? c.state : 'none'; });
+        await waitFor('the sound running', async () => (await audio()) === 'running', 3000).catch(() => {});
+        const before = await audio();
         await page.eval(() => {
             const seen = window.__bcHidden = [];
             const note = () => {
@@ -318,9 +336,10 @@ check('while the page is hidden the music pauses, nothing is drawn and the sound
         if (before === 'running' && seen.slice(1).some((x) => x.audio !== 'suspended'))
             throw new Error(`the sound was not suspended while hidden (${seen.map((x) => x.audio).join(', ')})`);
         await until(page, 'music == playing', 10000);
-        if (before === 'running') {
-            await waitFor('the sound running again', async () => (await page.eval(() => window.Module.SDL2.audioContext.state)) === 'running' || 'suspended', 10000);
-        }
+        if (before === 'running') await waitFor('the sound running again', async () => (await audio()) === 'running', 10000);
+        await soundSwitch(page, true);
+        await page.eval(() => window.boxcats.goto('home'));
+        await until(page, 'screen == "home"', 30000);
     });
 
 check('the back key asks "Quit the game?" and "no" stays', {id: 'back', after: ['reload'], needs: ['back']}, async (t) => {
