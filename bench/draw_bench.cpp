@@ -452,7 +452,10 @@ void BM_Window(benchmark::State& state) {
             if (SDL_Renderer* r = SDL_GetRenderer(SDL_GetMouseFocus() ? SDL_GetMouseFocus() : SDL_GetKeyboardFocus()))
                 if (SDL_GetRendererInfo(r, &info) == 0) renderer = info.name;
         };
+        // the schedule is read at ticks, and a still screen rests without any: a tick five times a second
+        SDL_TimerID clockTimer = SDL_AddTimer(200, [](Uint32 ms, void*) -> Uint32 { pushWake(); return ms; }, nullptr);
         host.run(world, opt);
+        SDL_RemoveTimer(clockTimer);
     }
     std::error_code ec;
     std::filesystem::remove_all(dir, ec);

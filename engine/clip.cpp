@@ -352,6 +352,12 @@ bool Clip::hasListener(Ev type, const std::string& key, Clip* owner) const {
     return false;
 }
 
+void Clip::onTick(const std::string& key, Handler fn, std::function<bool()> busy) {
+    if (discarded_ || hasListener(Ev::Tick, key, this)) return;
+    on(Ev::Tick, key, std::move(fn));
+    listeners_.back()->busy = std::move(busy);
+}
+
 bool Clip::hasListeners(Ev type) const {
     for (auto& l : listeners_)
         if (l->type == type) return true;

@@ -82,6 +82,9 @@ struct Listener {
     Handler fn;
     uint64_t serial;
     bool removed = false;
+    // Tick listeners: while this says false a tick's run changes nothing (World::resting). Unset:
+    // always busy.
+    std::function<bool()> busy;
 };
 
 class Clip : public std::enable_shared_from_this<Clip> {
@@ -167,6 +170,9 @@ public:
     bool hasListener(Ev type, const std::string& key, Clip* owner = nullptr) const;
     bool hasListeners(Ev type) const;
     void dispatch(Event& e);  // to this clip's own listeners
+    // A tick listener that matters only while `busy()` holds; otherwise its run changes nothing (it
+    // re-applies what only input, posted work or other ticks change), so it lets the world rest.
+    void onTick(const std::string& key, Handler fn, std::function<bool()> busy);
 
     // named fields, for tests and play scripts
     void field(const std::string& n, bool* p) { fields_[n] = p; }
@@ -210,6 +216,14 @@ public:
     // The drawing transform of the pressed look (identity while not pressed), in local units.
     Affine pressTransform() const;
 
+    // An ornament: its timeline only moves its own pictures, all inside `reach` (local coordinates,
+    // over every frame), and nothing reads its frame. While its reach is off the scene, or it is
+    // hidden, its ticks can wait (World::resting); one with frame scripts never waits.
+    void ornament(Rect reach) { ornament_ = true; reach_ = reach; }
+    bool isOrnament() const { return ornament_; }
+    Rect ornamentReach() const { return reach_; }
+    bool hasScripts() const { return !scripts_.empty(); }
+
     // engine use
     void startIfNeeded();
     void discard();  // drops children, listeners and scripts' hold on the world
@@ -246,6 +260,8 @@ private:
 
     // pressed look, kept by the World's touch bookkeeping
     void holdBy(int delta);
+    bool ornament_ = false;
+    Rect reach_;
     bool control_ = false;
     bool pressOn_ = false;
     bool pressed_ = false;

@@ -22,6 +22,9 @@ public:
     virtual std::string findMusic(const std::string& file) { return file; }
     virtual void stopMusic() = 0;
     virtual bool musicFinished() = 0;  // true once after a playback ran to its end
+    // True when the device itself tells the host as a playback ends (so that a world at rest need
+    // not ask musicFinished() every tick).
+    virtual bool reportsMusicEnd() const { return false; }
     virtual void setVolume(float v) = 0;
     virtual void setAmbient() {}
 };

@@ -74,6 +74,28 @@ void World::tick() {
     }
 }
 
+bool World::resting() const {
+    if (!root_) return true;
+    if (!touches_.empty() || !drags_.empty()) return false;
+    if (musicState_ == MusicState::Playing && musicDone_ && !audio_.reportsMusicEnd()) return false;
+    return restingFrom(root_.get());
+}
+
+bool World::restingFrom(const Clip* c) const {
+    if (c->discarded()) return true;
+    if (c->isPlaying() && c->totalFrames() > 1) {
+        static const Rect scene{0, 0, kSceneW, kSceneH};
+        bool waits = c->isOrnament() && !c->hasScripts() &&
+                     (!c->effectivelyVisible() || !c->globalTransform().mapRect(c->ornamentReach()).overlaps(scene));
+        if (!waits) return false;
+    }
+    for (auto& l : c->listeners_)
+        if (l->type == Ev::Tick && !l->removed && (!l->busy || l->busy())) return false;
+    for (auto& k : c->children())
+        if (!restingFrom(k.get())) return false;
+    return true;
+}
+
 // ---- hit testing ----
 
 static Clip* hitRec(Clip* c, const Affine& pm, Vec2 p) {

@@ -52,6 +52,11 @@ public:
     // clip's listeners in the order they were added. Finally finished music reports in.
     void tick();
     uint64_t tickCount() const { return ticks_; }
+    // True when a tick now would change nothing the player sees or hears and nothing waits on the
+    // clock: no touch down, no playing timeline (but ornaments off the scene), no busy tick listener,
+    // no music ending awaited that the audio device would not report. A host may then stop ticking
+    // until input comes or it is woken (Host::wake); the ticks it skips are not owed.
+    bool resting() const;
     static constexpr int kTickRate = 30;
     Clock& clock() { return clock_; }
     int64_t nowMs() { return clock_.nowMs(); }
@@ -130,6 +135,7 @@ private:
     void collect(const Clip* c, const Affine& m, float alpha);
     void rollOutFrom(Clip* newTarget, bool rollOver);
     void followLook(Touch& t, Clip* hit, bool lifted);
+    bool restingFrom(const Clip* c) const;
 
     Clock& clock_;
     AudioOut& audio_;

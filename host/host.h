@@ -58,9 +58,13 @@ public:
     // The platform as store links tell stores apart: "Linux", "Windows", "Mac OS X", "Emscripten iOS", ...
     virtual std::string platformName() = 0;
     // The frame: ticks the world at World::kTickRate, hands it input as it comes, draws when the
-    // picture changed and rests when nothing did, until the world asks to quit. Returns the exit code;
-    // a host whose frames come from outside (a page) returns at once and goes on there.
+    // picture changed and stops ticking while the world rests (World::resting) until input comes or
+    // it is woken, until the world asks to quit. Returns the exit code; a host whose frames come
+    // from outside (a page) returns at once and goes on there.
     virtual int run(World& world) = 0;
+    // Something changed outside the frame (work posted by a worker or the page): a host at rest
+    // ticks again soon. Any thread.
+    virtual void wake() {}
 };
 
 } // namespace bc

@@ -39,4 +39,26 @@ bool MemorySaves::setAside(const std::string& name, std::string& aside, std::str
     return true;
 }
 
+SaveBackend::Loaded MemoryJournal::read() {
+    SaveBackend::Loaded got;
+    if (unreadable) got.status = SaveBackend::Loaded::Unreadable;
+    else if (present) {
+        got.status = SaveBackend::Loaded::Read;
+        got.bytes = text;
+    }
+    return got;
+}
+
+bool MemoryJournal::write(const std::string& t, std::string& why) {
+    if (failWrites) {
+        why = "QuotaExceededError";
+        return false;
+    }
+    present = true;
+    text = t;
+    ++writes;
+    return true;
+}
+
 } // namespace bc
+

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "host/host.h"
+#include "platform/synced_saves.h"
 
 namespace bc {
 
@@ -20,6 +21,18 @@ public:
     bool save(const std::string& name, const std::string& bytes, std::string& why) override;
     bool setAside(const std::string& name, std::string& aside, std::string& why) override;
     std::string where(const std::string& name) const override { return "memory:" + name; }
+};
+
+// A journal in memory that tests can damage or make fail.
+class MemoryJournal : public Journal {
+public:
+    bool present = false;
+    std::string text;
+    bool unreadable = false, failWrites = false;
+    int writes = 0;
+
+    SaveBackend::Loaded read() override;
+    bool write(const std::string& t, std::string& why) override;
 };
 
 } // namespace bc

@@ -3,8 +3,16 @@
 namespace bc {
 
 void WorkQueue::post(std::function<void()> fn) {
+    {
+        std::lock_guard<std::mutex> lk(mu_);
+        queue_.push_back(std::move(fn));
+    }
+    if (onPost_) onPost_();
+}
+
+bool WorkQueue::empty() {
     std::lock_guard<std::mutex> lk(mu_);
-    queue_.push_back(std::move(fn));
+    return queue_.empty();
 }
 
 void WorkQueue::pump() {

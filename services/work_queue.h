@@ -10,6 +10,10 @@ namespace bc {
 class WorkQueue {
 public:
     void post(std::function<void()> fn);
+    // Runs after every post, on the posting thread (a host resting between ticks is woken). Set
+    // before anything posts.
+    void onPost(std::function<void()> fn) { onPost_ = std::move(fn); }
+    bool empty();
     // Runs what is queued now; what those calls post waits for the next pump.
     void pump();
     // Drops queued work (teardown).
@@ -18,6 +22,7 @@ public:
 private:
     std::mutex mu_;
     std::deque<std::function<void()>> queue_;
+    std::function<void()> onPost_;
 };
 
 } // namespace bc

@@ -90,15 +90,18 @@ AppRoot::AppRoot() : Clip("AppRoot", 37) {
         stop();
         World* w = world();
         // Outside services report through the game-thread queue; drain it once a tick.
-        on(Ev::Tick, "pump", [this](Event&) {
+        onTick("pump", [this](Event&) {
             if (Session* s = Session::of(*this)) s->queue().pump();
+        }, [this] {
+            Session* s = Session::of(*this);
+            return s && !s->queue().empty();
         });
         so = storeOf(*this);
         double now = w ? double(w->nowMs()) : 0;
         so->setNumber("startTime", now);
         so->flush();
         go = true;
-        on(Ev::Tick, "timeOver", [this](Event&) { timeOver(); });
+        onTick("timeOver", [this](Event&) { timeOver(); }, [this] { return go; });
         if (so->getNumber("startTime1") == 0) so->setNumber("startTime1", now);
         if (so->getNumber("startTime2") == 0) so->setNumber("startTime2", now);
         so->flush();
@@ -109,7 +112,7 @@ AppRoot::AppRoot() : Clip("AppRoot", 37) {
         so1->setNumber("startTime", w ? double(w->nowMs()) : 0);
         so1->flush();
         go1 = true;
-        on(Ev::Tick, "timeOver1", [this](Event&) { timeOver1(); });
+        onTick("timeOver1", [this](Event&) { timeOver1(); }, [this] { return go1; });
         stop();
         startServices();
     });

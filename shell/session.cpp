@@ -13,6 +13,8 @@ Session::Session(Host& host, std::shared_ptr<const Settings> settings, ServicesM
       queue_(std::make_shared<WorkQueue>()),
       world_(host.clock(), host.audio(), this),
       store_(std::make_shared<SaveStore>(host.saves(), kAppId)) {
+    // work posted from a worker or the page is pumped at the next tick: a host at rest ticks again
+    queue_->onPost([h = &host_] { h->wake(); });
     ServiceContext ctx{world_, queue_, host_, settings_};
     services_ = services ? services(ctx) : makeLocalServices(ctx);
 }

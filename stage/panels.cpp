@@ -129,7 +129,8 @@ FailurePanel::FailurePanel() : StageClip("FailurePanel", 30) {
         });
         parentObject = holder<StageContainer>(2).get();
         checking_ = true;
-        on(Ev::Tick, "hintCheck", [this](Event&) { hintCheck(); });
+        // each report shows at once; the tick only keeps the look
+        onTick("hintCheck", [this](Event&) { hintCheck(); }, [] { return false; });
         if (Clip* b = child("beBtn")) b->on(Ev::TouchEnd, "back", [this](Event&) { onBack(); }, this);
         if (Clip* b = child("reBtn")) b->on(Ev::TouchEnd, "retry", [this](Event&) { onRetry(); }, this);
         preloadVideo(*this);
@@ -392,7 +393,8 @@ void StageMenu::open() {
         hintCheck();  // look and answer follow the report at once
     });
     checking_ = true;
-    on(Ev::Tick, "hintCheck", [this](Event&) { hintCheck(); });
+    // each report shows at once; the tick only keeps the look
+    onTick("hintCheck", [this](Event&) { hintCheck(); }, [] { return false; });
     if (Clip* h = child("hintBtn")) h->setPressLookOn(false);
     preloadVideo(*this);
     if (Clip* m = child("myuBtn")) {

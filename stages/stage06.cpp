@@ -92,7 +92,7 @@ struct Stage6HoldRaiser : StageClip {
             on(Ev::TouchEnd, "onTouchE", [this](Event&) { flag = false; });
             // a finger the system takes holds nothing up any more
             on(Ev::TouchCancel, "onTouchC", [this](Event&) { flag = false; });
-            on(Ev::Tick, "moveStage", [this](Event&) { moveStage(); });
+            onTick("moveStage", [this](Event&) { moveStage(); }, [this] { return flag; });
         });
     }
     void moveStage() {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/world.h"
 
 using namespace bc;
@@ -484,6 +486,94 @@ TEST_F(Fixture, UnchangedPictureIsNotRedrawn) {
     EXPECT_FALSE(world.buildDisplayList());
     b->x = 3;
     EXPECT_TRUE(world.buildDisplayList());
+}
+
+// A world rests only when a tick would change nothing the player sees or hears; a resting world's
+// picture stays the same however many ticks run.
+TEST(Worlds, RestOnlyWhenATickWouldChangeNothingSeen) {
+    struct Reporting : NullAudio {
+        bool reportsMusicEnd() const override { return true; }
+    };
+    // a picture-less playing loop, 4 frames, moving a box within {-50, -50, 100, 100} of its place
+    auto ornamentAt = [](float x) {
+        auto o = make<Clip>("Orn", 4);
+        o->place<Box>(1, 4, "pic").key(1, -50, -50).key(4, 0, 0);
+        o->ornament({-50, -50, 150, 150});
+        o->x = x;
+        return o;
+    };
+    struct Case {
+        const char* what;
+        bool rests;
+        std::function<void(World&, Clip&)> set;
+    } cases[] = {
+        {"a still tree", true, [](World&, Clip& r) { r.addChild(make<Box>()); }},
+        {"a timeline playing", false, [](World&, Clip& r) { r.addChild(make<Clip>("C", 4)); }},
+        {"a timeline stopped", true, [](World&, Clip& r) { r.addChild(make<Clip>("C", 4))->stop(); }},
+        {"a one-frame clip playing", true, [](World&, Clip& r) { r.addChild(make<Box>())->play(); }},
+        {"a tick listener", false, [](World&, Clip& r) { r.on(Ev::Tick, "t", [](Event&) {}); }},
+        {"a tick listener not busy", true,
+         [](World&, Clip& r) { r.onTick("t", [](Event&) {}, [] { return false; }); }},
+        {"a tick listener busy", false, [](World&, Clip& r) { r.onTick("t", [](Event&) {}, [] { return true; }); }},
+        {"a tick listener removed", true, [](World&, Clip& r) {
+             r.on(Ev::Tick, "t", [](Event&) {});
+             r.off(Ev::Tick, "t");
+         }},
+        {"a finger down", false, [](World& w, Clip& r) {
+             r.addChild(make<Box>());
+             w.touchDown(0, {50, 50});
+         }},
+        {"a finger lifted", true, [](World& w, Clip& r) {
+             r.addChild(make<Box>());
+             w.touchDown(0, {50, 50});
+             w.touchUp(0, {50, 50});
+         }},
+        {"a finger cancelled", true, [](World& w, Clip& r) {
+             r.addChild(make<Box>());
+             w.touchDown(3, {50, 50});
+             w.touchCancel(3);
+         }},
+        {"an ornament on the scene", false, [&](World&, Clip& r) { r.addChild(ornamentAt(300)); }},
+        {"an ornament off the scene", true, [&](World&, Clip& r) { r.addChild(ornamentAt(-200)); }},
+        {"an ornament whose reach touches the scene", false, [&](World&, Clip& r) { r.addChild(ornamentAt(-99)); }},
+        {"an ornament hidden", true, [&](World&, Clip& r) { r.addChild(ornamentAt(300))->visible = false; }},
+        {"an ornament with a frame script", false, [&](World&, Clip& r) {
+             auto o = ornamentAt(-200);
+             o->script(3, [] {});
+             r.addChild(o);
+         }},
+        {"an ornament's holder playing", false, [&](World&, Clip& r) {
+             auto h = make<Clip>("H", 3);
+             h->addChild(ornamentAt(-200));
+             r.addChild(h);
+         }},
+        {"music whose end is awaited", false, [](World& w, Clip& r) { w.playMusic("m.ogg", 0, 1, &r, [] {}); }},
+        {"music played without an end handler", true, [](World& w, Clip&) { w.playMusic("m.ogg", 0, 1, nullptr, nullptr); }},
+    };
+    for (auto& c : cases) {
+        ManualClock clock;
+        NullAudio audio;
+        World w(clock, audio);
+        auto r = make<Clip>("Root", 1);
+        w.setRoot(r);
+        c.set(w, *r);
+        EXPECT_EQ(w.resting(), c.rests) << c.what;
+        if (!c.rests) continue;
+        w.buildDisplayList();
+        for (int i = 0; i < 5; ++i) w.tick();
+        EXPECT_FALSE(w.buildDisplayList()) << c.what << ": the picture changed at rest";
+        EXPECT_TRUE(w.resting()) << c.what;
+    }
+    // a device that reports the end itself lets the world rest while it plays
+    ManualClock clock;
+    Reporting audio;
+    World w(clock, audio);
+    auto r = make<Clip>("Root", 1);
+    w.setRoot(r);
+    w.playMusic("m.ogg", 0, 1, r.get(), [] {});
+    EXPECT_TRUE(w.resting());
+    World none(clock, audio);
+    EXPECT_TRUE(none.resting());  // no tree: nothing to tick
 }
 
 TEST_F(Fixture, GlobalListenersGoWithTheirOwner) {

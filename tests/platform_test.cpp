@@ -4,11 +4,13 @@
 #include <SDL_image.h>
 #include <SDL_mixer.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
 #include <unistd.h>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 #include <vector>
 
 #include "engine/world.h"
@@ -416,6 +418,72 @@ TEST_F(PlatformFixture, F11InTheWindowTogglesFullScreen) {
     EXPECT_EQ(full, (std::vector<bool>{false, true, false}));
 }
 
+// A still world stops the loop's ticks: it waits for an event, and what wakes it (another thread's
+// pushWake, input) gets one tick at once, not the ticks the rest would have owed.
+TEST_F(PlatformFixture, WindowLoopRestsUntilWokenAndOwesNoTicksForTheRest) {
+    int ticks = 0;
+    auto root = make<Scene>();
+    root->onTick("count", [&](Event&) { ++ticks; }, [] { return false; });
+    world.setRoot(root);
+    auto loop = WindowLoop::open(world, nullptr, {});
+    ASSERT_TRUE(loop);
+    for (int i = 0; i < 40 && !loop->resting(); ++i) {
+        loop->step();
+        loop->waitForNext(50);
+    }
+    ASSERT_TRUE(loop->resting());
+    int before = ticks;
+    SDL_Delay(300);  // nine ticks' time
+    std::thread waker([] {
+        SDL_Delay(50);
+        pushWake();
+    });
+    loop->waitForNext(5000);
+    waker.join();
+    EXPECT_FALSE(loop->resting());  // woken: a tick is owed
+    loop->step();
+    EXPECT_EQ(ticks, before + 1);
+    EXPECT_TRUE(loop->resting());
+
+    // a press keeps it awake until the finger lifts; nothing is owed for the rest before it
+    SDL_Delay(200);
+    Vec2 at = loop->canvas().letterbox().sceneToWindow(360, 520);
+    auto press = [&](Uint32 type) {
+        SDL_Event e{};
+        e.type = type;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.x = int(at.x);
+        e.button.y = int(at.y);
+        SDL_PushEvent(&e);
+    };
+    press(SDL_MOUSEBUTTONDOWN);
+    before = ticks;
+    loop->waitForNext(5000);
+    loop->step();
+    EXPECT_EQ(ticks, before + 1);
+    EXPECT_TRUE(world.touchActive(0));
+    EXPECT_FALSE(loop->resting());
+    press(SDL_MOUSEBUTTONUP);
+    loop->step();
+    for (int i = 0; i < 10 && !loop->resting(); ++i) {
+        loop->waitForNext(50);
+        loop->step();
+    }
+    EXPECT_TRUE(loop->resting());
+
+    // counting ticks (maxTicks), a loop never rests
+    WindowOptions counted;
+    counted.maxTicks = 1000;
+    loop.reset();
+    auto again = WindowLoop::open(world, nullptr, counted);
+    ASSERT_TRUE(again);
+    for (int i = 0; i < 5; ++i) {
+        again->step();
+        again->waitForNext(50);
+    }
+    EXPECT_FALSE(again->resting());
+}
+
 // A window needs a display, unless SDL_VIDEODRIVER chose the driver: the user's choice (CI's dummy).
 TEST_F(PlatformFixture, TheDesktopFindsADisplayOrSaysThereIsNone) {
     const char* none = "no display to open a window on (set DISPLAY or WAYLAND_DISPLAY, or use --headless)";
@@ -498,6 +566,7 @@ TEST(SdlAudioTest, WithoutADeviceItIsSilentAndHarmless) {
         a.pauseAll();
         a.resumeAll();
         EXPECT_FALSE(a.musicFinished());
+        EXPECT_TRUE(a.reportsMusicEnd());  // without a device nothing ends
         a.stopMusic();
         ManualClock clock;
         World w(clock, a);
@@ -523,11 +592,17 @@ TEST(SdlAudioTest, SoundsOverlapAndMusicReportsItsEndOnce) {
     EXPECT_EQ(Mix_Volume(0, -1), MIX_MAX_VOLUME / 2);
     EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 2);
 
+    // the device tells of every end on its own thread, so a resting host hears it
+    std::atomic<int> ends{0};
+    EXPECT_FALSE(a.reportsMusicEnd());
+    a.onMusicEnd([&] { ++ends; });
+    EXPECT_TRUE(a.reportsMusicEnd());
     fs::path tune = tempDir() / "tune.wav";
     writeWav(tune, 120);
     a.playMusic(tune.string(), 0, 1);
     a.stopMusic();  // stopping is not finishing
     EXPECT_FALSE(a.musicFinished());
+    EXPECT_EQ(ends, 1);
     a.playMusic(tune.string(), 0, 1);
     bool done = false;
     for (int i = 0; i < 300 && !done; ++i) {
@@ -535,6 +610,7 @@ TEST(SdlAudioTest, SoundsOverlapAndMusicReportsItsEndOnce) {
         done = a.musicFinished();
     }
     EXPECT_TRUE(done);
+    EXPECT_EQ(ends, 2);
     EXPECT_FALSE(a.musicFinished());
 }
 
@@ -668,6 +744,44 @@ TEST(SdlAudioTest, AtRestTheAudioThreadSleepsAndAnEffectThenPlaysWhole) {
     a.setVolume(0.5f);  // heard again at once
     EXPECT_FALSE(a.resting());
     a.stopMusic();
+}
+
+// The window loop stops ticking only once the sound device needs no ticks: an effect is seen to end
+// and the device rests first. Music that is heard keeps the device on and asks for no tick.
+TEST_F(PlatformFixture, TheLoopRestsOnlyOnceTheSoundDeviceNeedsNoTicks) {
+    quitAudio();
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    SdlAudio a;
+    if (!a.available()) GTEST_SKIP() << "no dummy audio driver";
+    world.setRoot(make<Scene>());
+    auto loop = WindowLoop::open(world, &a, {});
+    ASSERT_TRUE(loop);
+    auto settle = [&] {
+        for (int i = 0; i < 100 && !loop->resting(); ++i) {
+            loop->step();
+            loop->waitForNext(50);
+        }
+        return loop->resting();
+    };
+    ASSERT_TRUE(settle());
+    EXPECT_TRUE(a.resting());
+
+    a.playSound("ClickSE");
+    EXPECT_TRUE(a.needsTicks());
+    EXPECT_FALSE(loop->resting());
+    ASSERT_TRUE(settle());
+    EXPECT_TRUE(a.resting());
+    EXPECT_EQ(Mix_Playing(-1), 0);
+
+    fs::path tune = tempDir() / "heard.wav";
+    writeWav(tune, 3000);
+    a.playMusic(tune.string(), 0, 1);
+    EXPECT_FALSE(a.needsTicks());
+    ASSERT_TRUE(settle());
+    EXPECT_FALSE(a.resting());
+    EXPECT_TRUE(Mix_PlayingMusic());
+    a.stopMusic();
+    loop.reset();
 }
 
 TEST(Paths, TheAssetsFolderIsTheVariablesElseInstalledDataElseTheBuildTree) {

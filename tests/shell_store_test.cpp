@@ -246,10 +246,12 @@ namespace {
 struct HeldCopy : LastingCopy {
     std::function<void(Opened, const std::string&)> opening;
     std::vector<std::function<void(const std::string&)>> syncing;
+    std::vector<std::vector<std::string>> asked;  // the names each sync was given (empty: all)
     int syncs = 0;
     void open(std::function<void(Opened, const std::string&)> done) override { opening = std::move(done); }
-    void sync(std::function<void(const std::string&)> done) override {
+    void sync(const std::vector<std::string>& names, std::function<void(const std::string&)> done) override {
         ++syncs;
+        asked.push_back(names);
         syncing.push_back(std::move(done));
     }
     void finish(const std::string& why = "") {
@@ -262,7 +264,8 @@ struct HeldCopy : LastingCopy {
 struct BrowserSaves {
     MemorySaves files;
     HeldCopy idb;
-    SyncedSaves saves{files, idb};
+    MemoryJournal journal;
+    SyncedSaves saves{files, idb, &journal};
     bool ready = false;
     std::string said;  // stderr while it opened
     void open(LastingCopy::Opened how, const std::string& why = "") {
@@ -301,6 +304,7 @@ TEST(BrowserSaves, WithoutLastingStorageTheGamePlaysOnAndNothingIsCopied) {
         EXPECT_TRUE(SaveStore(b.files, kAppId).getBool("ft"));
         EXPECT_FALSE(b.saves.lasting());
         EXPECT_EQ(b.idb.syncs, 0);  // what could not be read is never written over
+        EXPECT_EQ(b.journal.writes, 0);
     }
 }
 
@@ -365,6 +369,129 @@ TEST(BrowserSaves, ADamagedFileSetAsideIsCopiedOnAndAFailedWriteIsNot) {
     EXPECT_FALSE(s.flush());
     testing::internal::GetCapturedStderr();
     EXPECT_EQ(b.idb.syncs, 1);  // nothing changed to copy
+}
+
+// The journal against IndexedDB at the next start, as a page closed or killed right after a change
+// leaves them: the higher sequence number holds the last change.
+TEST(BrowserSaves, TheJournalAndTheLastingCopyAreReconciledByTheirNumbers) {
+    const std::string older = "older store", newer = "newer store";
+    struct Case {
+        const char* what;
+        bool idb;           // IndexedDB holds a store and its number 5
+        const char* journal;  // "newer", "older", "damaged", "unreadable" or "" (none)
+        const char* store;    // what the game reads after the start ("" none)
+        uint64_t seq;         // the number the next change follows
+        bool broughtBack;     // the journal's files were copied on to IndexedDB
+        const char* says;
+    } cases[] = {
+        {"journal newer: the sync had not finished", true, "newer", "newer store", 7, true, "came back from the journal"},
+        {"IndexedDB newer: the journal is stale", true, "older", "older store", 5, false, ""},
+        {"journal damaged", true, "damaged", "older store", 5, false, "journal of the saved progress could not be read"},
+        {"journal unreadable", true, "unreadable", "older store", 5, false, "could not be read; using the browser's"},
+        {"only the journal: the first sync never landed", false, "newer", "newer store", 7, true, "came back"},
+        {"both missing: a first visit", false, "", "", 0, false, ""},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        BrowserSaves b;
+        if (c.idb) {
+            b.files.files["boxcats.store"] = older;
+            b.files.files[SyncedSaves::kSequenceFile] = "5\n";
+        }
+        std::string j = c.journal;
+        if (j == "newer") b.journal.text = SyncedSaves::journalText(7, {{"boxcats.store", newer}});
+        if (j == "older") b.journal.text = SyncedSaves::journalText(4, {{"boxcats.store", "oldest store"}});
+        if (j == "damaged") {
+            b.journal.text = SyncedSaves::journalText(9, {{"boxcats.store", newer}});
+            b.journal.text[b.journal.text.find("file ") + 20] ^= 1;
+        }
+        b.journal.present = !j.empty();
+        b.journal.unreadable = j == "unreadable";
+        b.open(LastingCopy::Opened::Ready);
+        if (*c.says) EXPECT_NE(b.said.find(c.says), std::string::npos) << b.said;
+        else EXPECT_TRUE(b.said.empty()) << b.said;
+        auto got = b.files.load("boxcats.store");
+        EXPECT_EQ(got.status == SaveBackend::Loaded::Read ? got.bytes : "", c.store);
+        EXPECT_EQ(b.saves.sequence(), c.seq);
+        ASSERT_EQ(b.idb.syncs, c.broughtBack ? 1 : 0);
+        if (c.broughtBack) {
+            EXPECT_EQ(b.idb.asked[0], (std::vector<std::string>{"boxcats.seq", "boxcats.store"}));
+            EXPECT_EQ(b.files.files[SyncedSaves::kSequenceFile], "7\n");
+            b.idb.finish();
+        }
+        // the next change numbers itself after both, and goes to the journal and to IndexedDB
+        std::string why;
+        ASSERT_TRUE(b.saves.save("boxcats.store", "next store", why));
+        uint64_t seq = 0;
+        std::map<std::string, std::string> files;
+        ASSERT_TRUE(SyncedSaves::parseJournal(b.journal.text, seq, files));
+        EXPECT_EQ(seq, c.seq + 1);
+        EXPECT_EQ(files, (std::map<std::string, std::string>{{"boxcats.store", "next store"}}));
+        EXPECT_EQ(b.files.files[SyncedSaves::kSequenceFile], std::to_string(c.seq + 1) + "\n");
+        EXPECT_EQ(b.idb.asked.back(), (std::vector<std::string>{"boxcats.seq", "boxcats.store"}));
+    }
+}
+
+TEST(BrowserSaves, TheJournalSurvivesAnyBytesAndRefusesAnyDamage) {
+    std::string bytes;
+    for (int i = 0; i < 256; ++i) bytes += char(i);
+    std::string t = SyncedSaves::journalText(42, {{"boxcats.store", bytes}, {"other", ""}});
+    uint64_t seq = 0;
+    std::map<std::string, std::string> files;
+    ASSERT_TRUE(SyncedSaves::parseJournal(t, seq, files));
+    EXPECT_EQ(seq, 42u);
+    EXPECT_EQ(files["boxcats.store"], bytes);
+    EXPECT_EQ(files.count("other"), 1u);
+    for (size_t cut : {size_t(0), size_t(10), t.size() / 2, t.size() - 1})
+        EXPECT_FALSE(SyncedSaves::parseJournal(t.substr(0, cut), seq, files)) << cut;
+    for (size_t at = 0; at < t.size(); at += 7) {
+        std::string bad = t;
+        bad[at] ^= 4;
+        EXPECT_FALSE(SyncedSaves::parseJournal(bad, seq, files)) << at;
+    }
+}
+
+TEST(BrowserSaves, AJournalThatCannotBeWrittenLeavesIndexedDbToCarryTheChange) {
+    BrowserSaves b;
+    b.journal.failWrites = true;
+    b.open(LastingCopy::Opened::Ready);
+    SaveStore s(b.saves, kAppId);
+    s.setBool("ft", true);
+    EXPECT_TRUE(s.flush());
+    EXPECT_EQ(b.idb.syncs, 1);
+    EXPECT_FALSE(b.journal.present);
+}
+
+TEST(BrowserSaves, HidingThePageCopiesWhatWaitsAtOnceAndTheProgressNotKeptIsToldOnce) {
+    BrowserSaves b;
+    int told = 0;
+    b.saves.onNotKept([&] { ++told; });
+    b.open(LastingCopy::Opened::Ready);
+    SaveStore s(b.saves, kAppId);
+    s.setInt("fcat1", 1);
+    ASSERT_TRUE(s.flush());
+    s.setInt("fcat1", 2);
+    ASSERT_TRUE(s.flush());  // waits for the running sync
+    EXPECT_EQ(b.idb.syncs, 1);
+    b.saves.flushNow();
+    EXPECT_EQ(b.idb.syncs, 2);  // at once, beside the running one
+    b.saves.flushNow();
+    EXPECT_EQ(b.idb.syncs, 2);  // nothing more waits
+    testing::internal::CaptureStderr();
+    b.idb.finish("QuotaExceededError");
+    b.idb.finish("QuotaExceededError");
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(told, 1);
+    EXPECT_FALSE(b.saves.syncing());
+    s.setInt("fcat1", 3);
+    ASSERT_TRUE(s.flush());
+    EXPECT_TRUE(b.idb.asked.back().empty());  // after a failure the next pass copies everything
+
+    BrowserSaves none;
+    int noneTold = 0;
+    none.saves.onNotKept([&] { ++noneTold; });
+    none.open(LastingCopy::Opened::Unavailable, "no IndexedDB");
+    EXPECT_EQ(noneTold, 1);
 }
 
 TEST(StoreModel, ADamagedFileThatCannotBeSetAsideIsNeverWrittenOver) {

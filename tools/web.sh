@@ -28,7 +28,7 @@ install_tools() {
   fi
 }
 
-# Every file of the page with one version for them all, for the service worker's cache.
+# Every file of the page with its size and one version for them all, for the service worker's cache.
 write_file_list() {
   node - "$out" <<'JS'
 const fs = require("fs"), path = require("path"), crypto = require("crypto");
@@ -40,9 +40,14 @@ const dir = process.argv[2], files = [];
     else if (path.relative(dir, p) !== "files.json") files.push(path.relative(dir, p).split(path.sep).join("/"));
   }
 })(dir);
-const all = crypto.createHash("sha256");
-for (const f of files) all.update(f + "\0").update(fs.readFileSync(path.join(dir, f))).update("\0");
-const list = { version: all.digest("hex"), files };
+const all = crypto.createHash("sha256"), sizes = {};
+for (const f of files) {
+  const bytes = fs.readFileSync(path.join(dir, f));
+  all.update(f + "\0").update(bytes).update("\0");
+  sizes[f] = bytes.length;
+}
+// sizes: what the page and the service worker check each file against before using or keeping it
+const list = { version: all.digest("hex"), files, sizes };
 fs.writeFileSync(path.join(dir, "files.json"), JSON.stringify(list, null, 1) + "\n");
 JS
 }
@@ -97,10 +102,16 @@ build() {
   head="$head<link rel=\"icon\" href=\"icons/favicon.png\">"
   local sw='<script>window.boxcatsServiceWorker = "sw.js";</script>' page_hooks=""
   [ $hooks = 1 ] && page_hooks="<script>$(cat tools/web/hooks.js)</script>"
-  MANIFEST="$head" SW="$sw" HOOKS="$page_hooks" node -e '
+  # the sizes of the game's files, which the page checks them against (files.json has the same)
+  local sizes
+  sizes=$(cd "$out" && node -e '
+    const s = {};
+    for (const f of process.argv.slice(1)) s[f] = require("fs").statSync(f).size;
+    console.log("<script>window.boxcatsFiles = " + JSON.stringify(s) + ";</script>")' boxcats.js boxcats.wasm boxcats.data)
+  MANIFEST="$head" SW="$sw" HOOKS="$page_hooks" FILES="$sizes" node -e '
     const fs = require("fs");
     let html = fs.readFileSync(process.argv[1], "utf8");
-    for (const [mark, env] of [["manifest", "MANIFEST"], ["sw", "SW"], ["hooks", "HOOKS"]]) {
+    for (const [mark, env] of [["manifest", "MANIFEST"], ["sw", "SW"], ["hooks", "HOOKS"], ["files", "FILES"]]) {
       const m = "<!-- boxcats:" + mark + " -->";
       if (!html.includes(m)) { console.error("web: tools/web/shell.html has no " + m); process.exit(1); }
       html = html.replace(m, () => process.env[env]);

@@ -14,7 +14,8 @@
 // rest     CPU of all the engine's processes (and, for WebKitGTK, its X server) over 10 s on a still
 //          screen (stage 14 view 2), the page silent (its AudioContext suspended), in % of a core,
 //          against the desktop game on the same screen in a window of the same pixel size with its X
-//          server (bc_web_frame_desktop --rest): goal <= 3x.
+//          server (bc_web_frame_desktop --rest): goal <= 3x. Beside it, the same browser on an empty
+//          page (about:blank) for 10 s: what the browser costs by itself.
 // frame    The busiest stage view (stage 14 view 1, which animates, so every tick draws): CPU of all
 //          the engine's processes per frame drawn, against the desktop game's: goal <= 1.3.
 // memory   The WebAssembly memory once every screen of the game has been shown: the tutorial and each
@@ -219,11 +220,20 @@ async function engineReport(name, server) {
         await withTimeout(wholeGame(page), 400000, 'every screen of the game');
         r.heap = await page.eval(() => window.Module.HEAP8.buffer.byteLength);
         await page.screenshot(path.join(dir, 'end.png'));
+
+        // what the same browser costs with no page at all (its own floor), as the rest was measured
+        await page.goto('about:blank');
+        await sleep(3000);
+        c0 = engineCpuMs(engine);
+        t0 = Date.now();
+        await sleep(10000);
+        r.blankPct = 100 * (engineCpuMs(engine) - c0) / (Date.now() - t0);
     } finally {
         await engine.close();
     }
     console.log(`${name} (${r.version}, drawn with the ${r.drawnBy}): first frame cold ${fmt(r.cold, 0)} ms, `
-        + `from the service worker ${fmt(r.warm, 0)} ms; rest ${fmt(r.restPct, 1)} % of a core (${r.restFrames} frames drawn); `
+        + `from the service worker ${fmt(r.warm, 0)} ms; rest ${fmt(r.restPct, 1)} % of a core (${r.restFrames} frames drawn; `
+        + `an empty page ${fmt(r.blankPct, 1)} %); `
         + `frame ${fmt(r.frameCpu, 2)} ms cpu per drawn frame at ${fmt(r.fps, 1)} frames/s; `
         + `wasm memory ${fmt(r.heap / MiB, 1)} MiB after every screen (${fmt(r.heapStart / MiB, 0)} MiB before)`);
     if (r.phoneRatio) {
@@ -241,8 +251,9 @@ function table(gz) {
         `|---|${names.map(() => '---|').join('')}---|`,
         `| first frame, cold start on loopback (median of ${RUNS}) | ${cell((r) => `${fmt(r.cold, 0)} ms`)} | |`,
         `| first frame, start from the service worker (median of ${RUNS}) | ${cell((r) => `${fmt(r.warm, 0)} ms`)} | |`,
-        `| rest: stage 14 view 2, silent, CPU of all the browser's processes (desktop ${fmt(desktop.restPct, 2)} %) | `
+        `| rest: stage 14 view 2, silent, CPU of all the browser's processes (desktop ${fmt(desktop.restPct, 3)} %) | `
             + `${cell((r) => `${fmt(r.restPct, 1)} % of a core${ratio(r.restPct, desktop.restPct)}`)} | <= 3x desktop |`,
+        `| the same browser on an empty page (its own floor) | ${cell((r) => `${fmt(r.blankPct, 1)} % of a core`)} | |`,
         `| frame: stage 14 view 1, CPU per drawn frame (desktop ${fmt(desktop.frameCpuMs, 2)} ms) | `
             + `${cell((r) => `${fmt(r.frameCpu, 2)} ms${ratio(r.frameCpu, desktop.frameCpuMs)}`)} | <= 1.3x desktop |`,
         `| WebAssembly memory after every screen of the game | ${cell((r) => `${fmt(r.heap / MiB, 1)} MiB`)} | <= 128 MiB |`,
@@ -257,7 +268,7 @@ function table(gz) {
 async function main() {
     if (!fs.existsSync(path.join(root, 'files.json'))) throw new Error(`no build in ${root} (tools/web.sh build)`);
     const gz = sizeReport();
-    if (Number.isFinite(desktop.restPct)) console.log(`desktop: rest ${fmt(desktop.restPct, 2)} % of a core, frame ${fmt(desktop.frameCpuMs, 2)} ms cpu per drawn frame`);
+    if (Number.isFinite(desktop.restPct)) console.log(`desktop: rest ${fmt(desktop.restPct, 3)} % of a core, frame ${fmt(desktop.frameCpuMs, 2)} ms cpu per drawn frame`);
     for (const name of engines) {
         const server = await startServer(root, {gzip: true});
         try {

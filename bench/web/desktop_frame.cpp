@@ -86,6 +86,7 @@ int main(int argc, char** argv) {
         return ms;
     };
     double cpu = 0, pixels = 0;
+    uint64_t ticks = 0;
     int rc = 0;
     {
         DesktopHost host({dirTpl, /*sound*/ false});
@@ -107,7 +108,8 @@ int main(int argc, char** argv) {
         if (!loop) return 1;
         auto runFor = [&](double s) {
             uint64_t end = SDL_GetTicks64() + uint64_t(s * 1000);
-            while (SDL_GetTicks64() < end && loop->step()) SDL_Delay(std::max(0, loop->msToNextTick()));
+            // as the desktop host runs it: sleeping between ticks, and while the world rests
+            while (SDL_GetTicks64() < end && loop->step()) loop->waitForNext(int(int64_t(end) - int64_t(SDL_GetTicks64())));
         };
         // The start-up screens move on by themselves until the opening: only then does a goto stay.
         for (int i = 0; i < 100 && world.root() && world.root()->currentLabel() != "init"; ++i) runFor(0.1);
@@ -117,6 +119,7 @@ int main(int argc, char** argv) {
             rc = 1;
         } else {
             root->gotoAndStop(label);
+            loop->wake();
             runFor(3);  // the stage opens and its pictures are rasterized
             for (int v = 1; v < view; ++v) {
                 auto r = onScreenPart(world, "game.rightBtn");
@@ -144,8 +147,10 @@ int main(int argc, char** argv) {
             }
             measuring = true;
             double c0 = cpuMs();
+            uint64_t t0 = world.tickCount();
             runFor(seconds);
             cpu = cpuMs() - c0;
+            ticks = world.tickCount() - t0;
         }
         loop.reset();
     }
@@ -153,8 +158,9 @@ int main(int argc, char** argv) {
     std::filesystem::remove_all(dirTpl, ec);
     if (rc) return rc;
     if (rest) {
-        std::printf("desktop rest: %s view %d at %dx%d, cpu %.2f %% of a core over %.0f s, %zu frames drawn\n",
-                    label.c_str(), view, w, h, 100.0 * cpu / (seconds * 1000.0), seconds, draws.size());
+        std::printf("desktop rest: %s view %d at %dx%d, cpu %.3f %% of a core over %.0f s, %zu frames drawn, %llu ticks\n",
+                    label.c_str(), view, w, h, 100.0 * cpu / (seconds * 1000.0), seconds, draws.size(),
+                    static_cast<unsigned long long>(ticks));
         return 0;
     }
     if (draws.empty()) { std::printf("desktop frame: no frame drawn\n"); return 1; }

@@ -101,6 +101,7 @@ EMSCRIPTEN_KEEPALIVE int bc_web_goto(PageHooks* h, const char* label) {
     bc::Clip* r = h->world.root();
     if (!r->labelFrame(label)) return 0;
     r->gotoAndStop(label);
+    h->host.wake();  // a loop at rest ticks the new screen
     return 1;
 }
 

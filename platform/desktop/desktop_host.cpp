@@ -108,6 +108,11 @@ private:
     std::future<std::vector<Raster>> job_;
 };
 
+// No sound at all: music never ends, so a world at rest need not wait for it.
+struct Silence : NullAudio {
+    bool reportsMusicEnd() const override { return true; }
+};
+
 bool unset(const char* name) {
     const char* v = std::getenv(name);
     return !v || !*v;
@@ -156,11 +161,13 @@ struct VideoHold {
 struct DesktopHost::Parts {
     SystemClock clock;
     std::unique_ptr<SdlAudio> sdlAudio;  // its device opens once a window can
-    NullAudio silent;
+    Silence silent;
     FileSaves saves;
     CurlTransport net;
     explicit Parts(const Options& o)
-        : sdlAudio(o.sound ? std::make_unique<SdlAudio>(false) : nullptr), saves(o.saveDir) {}
+        : sdlAudio(o.sound ? std::make_unique<SdlAudio>(false) : nullptr), saves(o.saveDir) {
+        if (sdlAudio) sdlAudio->onMusicEnd(pushWake);  // the world at rest hears the end
+    }
 };
 
 DesktopHost::DesktopHost(Options opt) : p_(std::make_unique<Parts>(opt)) {}
@@ -192,6 +199,7 @@ SaveBackend& DesktopHost::saves() { return p_->saves; }
 NetTransport& DesktopHost::net() { return p_->net; }
 bool DesktopHost::openUrl(const std::string& url) { return openUrlWithSdl(url); }
 std::string DesktopHost::platformName() { return sdlPlatformName(); }
+void DesktopHost::wake() { pushWake(); }
 
 void DesktopHost::addDesktopOptions(WindowOptions& opt) {
     if (!opt.makeRenderer) opt.makeRenderer = desktopRenderer;

@@ -34,9 +34,11 @@ public:
     NetTransport& net() override;
     bool openUrl(const std::string& url) override;
     std::string platformName() override;
+    void wake() override;
     // A resizable portrait window at 30 ticks/s until the world asks to quit (1 when no window could
     // be made, saying why: no display to reach with no SDL_VIDEODRIVER chosen, or the chosen driver
-    // would not start). The sound device opens once the display is found. Draws only what changed, sleeps between ticks, holds the sound in the background.
+    // would not start). The sound device opens once the display is found. Draws only what changed,
+    // sleeps between ticks and while the world rests, holds the sound in the background.
     int run(World& world) override;
     // The same with the caller's options (benchmarks), completed with the desktop's own: the
     // renderer choice and the first frame rasterized while the window opens.

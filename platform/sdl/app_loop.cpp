@@ -277,6 +277,7 @@ void WindowLoop::refreshView() {
 }
 
 void WindowLoop::handle(const SDL_Event& ev) {
+    owed_ = true;
     if (ev.type == SDL_WINDOWEVENT && ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) refreshView();
     unsigned r = input_.handle(world_, ev);
     if (r & InputRouter::ToggleFullscreen) {
@@ -300,15 +301,28 @@ void WindowLoop::pollEvents() {
 }
 
 bool WindowLoop::step() {
+    advance();
+    if (quitting()) return false;
+    show();
+    return true;
+}
+
+bool WindowLoop::quitting() const { return world_.quitRequested(); }
+
+bool WindowLoop::advance() {
     const double tickSec = 1.0 / World::kTickRate;
     pollEvents();
 
     uint64_t now = SDL_GetPerformanceCounter();
     acc_ += double(now - last_) / freq_;
     last_ = now;
+    // ticks skipped at rest would have changed nothing: one now, for what woke the loop
+    if (rested_) acc_ = std::min(acc_, tickSec);
+    rested_ = false;
     if (acc_ > 8 * tickSec) acc_ = 8 * tickSec;  // after a stall, catch up a little, not all of it
     while (acc_ >= tickSec && !world_.quitRequested()) {
         acc_ -= tickSec;
+        owed_ = false;
         world_.tick();
         if (audio_) audio_->tick();
         ++ticks_;
@@ -316,14 +330,14 @@ bool WindowLoop::step() {
         if (opt_.maxTicks > 0 && ticks_ >= opt_.maxTicks) world_.requestQuit();
     }
     if (world_.quitRequested()) return false;
-    show();
-    return true;
+    if (world_.buildDisplayList()) changed_ = true;
+    return changed_ || dirty_ || canvas_->wantsRedraw() || workLeft();
 }
 
 void WindowLoop::show() {
+    if (world_.buildDisplayList()) changed_ = true;
     bool hidden = SDL_GetWindowFlags(win_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN);
-    bool changed = world_.buildDisplayList();
-    if (!hidden && (changed || dirty_ || canvas_->wantsRedraw())) {
+    if (!hidden && (changed_ || dirty_ || canvas_->wantsRedraw())) {
         if (dirty_) canvas_->invalidate();
         uint64_t t0 = SDL_GetPerformanceCounter();
         // The canvas repaints only what changed and says when the output is already right.
@@ -337,6 +351,7 @@ void WindowLoop::show() {
             if (opt_.onPresent) opt_.onPresent();
             if (opt_.onDraw) opt_.onDraw(double(SDL_GetPerformanceCounter() - t0) * 1000 / freq_);
         }
+        changed_ = false;
         dirty_ = false;
     }
     // A strip of a wide picture that a view change would show next, made before it is needed.
@@ -352,20 +367,41 @@ void WindowLoop::show() {
     }
 }
 
+bool WindowLoop::workLeft() const {
+    bool hidden = SDL_GetWindowFlags(win_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN);
+    return burstSteps_ > 0 || (!hidden && canvas_->workAhead());
+}
+
 int WindowLoop::msToNextTick() const {
     // Sleep until the next tick is due (input wakes us sooner); never spin.
     double wait = 1.0 / World::kTickRate - acc_ - double(SDL_GetPerformanceCounter() - last_) / freq_;
     return int(std::ceil(wait * 1000));
 }
 
+bool WindowLoop::resting() {
+    bool r = opt_.maxTicks <= 0 && !owed_ && !changed_ && !dirty_ && !canvas_->wantsRedraw() && !workLeft() &&
+             !quitting() && world_.resting() && !(audio_ && audio_->needsTicks());
+    if (r) rested_ = true;  // until the next advance
+    return r;
+}
+
+void WindowLoop::waitForNext(int maxMs) {
+    int ms = resting() ? -1 : std::max(0, msToNextTick());
+    if (maxMs >= 0 && (ms < 0 || ms > maxMs)) ms = maxMs;
+    SDL_Event ev;
+    if (ms != 0 && (ms < 0 ? SDL_WaitEvent(&ev) : SDL_WaitEventTimeout(&ev, ms))) handle(ev);
+}
+
+void pushWake() {
+    SDL_Event ev{};
+    ev.type = SDL_USEREVENT;
+    SDL_PushEvent(&ev);  // nothing when no loop's events run
+}
+
 int runWindow(World& world, SdlAudio* audio, const WindowOptions& opt) {
     auto loop = WindowLoop::open(world, audio, opt);
     if (!loop) return 1;
-    while (loop->step()) {
-        SDL_Event ev;
-        int ms = loop->msToNextTick();
-        if (ms > 0 && SDL_WaitEventTimeout(&ev, ms)) loop->handle(ev);
-    }
+    while (loop->step()) loop->waitForNext();
     return 0;
 }
 

@@ -99,7 +99,9 @@ private:
 };
 
 // One window and all its loop state. The desktop steps it in a loop of its own (runWindow); the
-// browser steps it once per animation frame, so nothing here may live on a caller's stack.
+// browser ticks it on a timer and draws in animation frames, so nothing here may live on a caller's
+// stack. While the world rests (World::resting) and everything is drawn, the host stops ticking
+// until an event or a wake; the time it rested is not owed as ticks.
 class WindowLoop {
 public:
     // Null when no window could be made (says why on stderr).
@@ -111,6 +113,11 @@ public:
     // Delivers waiting events, runs the ticks the wall clock owes and draws when the picture changed.
     // False once the world asked to quit.
     bool step();
+    // The two halves of a step, for a host whose ticks and frames come apart (the page ticks on a
+    // timer and draws in animation frames): advance() delivers events and runs the ticks owed, true
+    // when there is something to draw (or picture work left); show() draws it, if the window is shown.
+    bool advance();
+    bool quitting() const;
     // One event, at once: routed to the world, the view and the audio.
     void handle(const SDL_Event& ev);
     // The system took this finger (the browser's touchcancel): its coming lift is a cancel.
@@ -119,8 +126,20 @@ public:
     void pollEvents();
     // Draws what changed since the last draw, without ticking (a driver that ticks the world itself).
     void show();
+    // Picture work a show() would still do while nothing changes: a strip made ahead, memory to give
+    // back after a burst. The loop does not rest before it is done.
+    bool workLeft() const;
     // Milliseconds until the next tick is due.
     int msToNextTick() const;
+    // True when the world rests, no input or wake came since the last tick and all is drawn: the
+    // host may stop ticking until an event or wake(). Never with maxTicks (which counts ticks). The
+    // first advance after a rest runs at most one tick.
+    bool resting();
+    // Something changed outside the loop (on the game thread): the next advance ticks at least once.
+    void wake() { owed_ = true; }
+    // Sleeps until the next tick is due, or while resting until an event comes (pushWake() from any
+    // thread sends one), but at most maxMs (negative: no limit); handles the event that came.
+    void waitForNext(int maxMs = -1);
 
     const InputRouter& input() const { return input_; }
     const SdlCanvas& canvas() const { return *canvas_; }
@@ -140,15 +159,22 @@ private:
     std::unique_ptr<SdlCanvas> canvas_;
     InputRouter input_;
     bool dirty_ = true;
+    bool changed_ = false;  // the display list changed since the last draw
     double freq_ = 1, acc_ = 0;
     uint64_t last_ = 0;
     int ticks_ = 0;
+    bool owed_ = true;     // an event or a wake came since the last tick
+    bool rested_ = false;  // resting() said so since the last advance
     size_t rastersSeen_ = 0;
     int burstSteps_ = 0;  // steps that rasterized since the memory was last given back
 };
 
+// Wakes a window loop resting in waitForNext, from any thread (an event it handles, then ticks).
+void pushWake();
+
 // Opens a resizable portrait window and runs the world at 30 ticks/s until it asks to quit.
-// Draws only when the picture changed (or the window needs it) and sleeps between ticks.
+// Draws only when the picture changed (or the window needs it) and sleeps between ticks, and
+// while the world rests until an event or pushWake().
 // Input is delivered as it arrives, so drags follow the finger between ticks.
 // `audio` may be null; when given it is held while the app is in the background.
 // Returns 0, or 1 when no window could be made.

@@ -17,6 +17,12 @@ namespace {
 
 int mixVolume(float v) { return int(std::lround(std::clamp(v, 0.f, 1.f) * MIX_MAX_VOLUME)); }
 
+// SDL_mixer's one music hook and the handler it runs (changed only while no hook is set).
+std::function<void()>* endHandler = nullptr;
+void SDLCALL musicEnded() {
+    if (endHandler && *endHandler) (*endHandler)();
+}
+
 // SDL's audio device held by its lock: its audio thread then waits on the lock and wakes nobody (a
 // paused SDL 2 device still wakes to play silence), once it handed the device what it mixed last.
 // SDL_mixer opens the one device this process plays on; SDL numbers such devices from 2.
@@ -67,11 +73,16 @@ void SdlAudio::open() {
     Mix_AllocateChannels(kChannels);
     if (!device_) device_ = std::make_unique<LockedDevice>();
     rest_ = std::make_unique<AudioRest>(*device_);
+    if (onEnd_) hookMusicEnd();
     setVolume(volume_);
 }
 
 SdlAudio::~SdlAudio() {
     if (!open_) return;
+    if (endHandler == &onEnd_) {
+        Mix_HookMusicFinished(nullptr);
+        endHandler = nullptr;
+    }
     rest_.reset();  // the device goes on: closing it waits for its audio thread
     Mix_HaltChannel(-1);
     Mix_HaltMusic();
@@ -140,6 +151,17 @@ void SdlAudio::stopMusic() {
     musicOn_ = false;
 }
 
+void SdlAudio::onMusicEnd(std::function<void()> fn) {
+    if (open_) Mix_HookMusicFinished(nullptr);  // no hook runs while the handler changes
+    onEnd_ = std::move(fn);
+    if (open_) hookMusicEnd();
+}
+
+void SdlAudio::hookMusicEnd() {
+    endHandler = &onEnd_;
+    Mix_HookMusicFinished(onEnd_ ? musicEnded : nullptr);
+}
+
 // Asked once a tick: a playback this device started that the mixer no longer plays (paused music
 // still counts as playing) ran to its end.
 bool SdlAudio::musicFinished() {
@@ -173,11 +195,22 @@ void SdlAudio::resumeAll() {
     Mix_ResumeMusic();
 }
 
+bool SdlAudio::effectsPlaying() const {
+    for (int i = 0; i < kChannels; ++i)
+        if (Mix_Playing(i) && !Mix_Paused(i)) return true;
+    return false;
+}
+
 void SdlAudio::tick() {
     if (!open_) return;
-    bool effects = false;  // playing, not held in the background
-    for (int i = 0; i < kChannels && !effects; ++i) effects = Mix_Playing(i) && !Mix_Paused(i);
-    rest_->tick(effects, Mix_PlayingMusic() && !Mix_PausedMusic());
+    rest_->tick(effectsPlaying(), Mix_PlayingMusic() && !Mix_PausedMusic());
+}
+
+bool SdlAudio::needsTicks() const {
+    if (!open_ || rest_->held()) return false;
+    if (effectsPlaying()) return true;  // their end is seen at a tick, then the quiet ticks counted
+    bool musicHeard = Mix_PlayingMusic() && !Mix_PausedMusic() && volume_ > 0 && !background_;
+    return !musicHeard;  // music heard keeps the device on with no tick to count
 }
 
 } // namespace bc

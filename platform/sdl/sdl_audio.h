@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -35,6 +36,10 @@ public:
     std::string findMusic(const std::string& file) override;
     // True once after a playback ran to its end.
     bool musicFinished() override;
+    // Runs as a playback ends or is stopped, on the mixer's thread (a host resting between ticks is
+    // woken, so it need not ask musicFinished() every tick). One device at a time has one.
+    void onMusicEnd(std::function<void()> fn);
+    bool reportsMusicEnd() const override { return !open_ || bool(onEnd_); }  // without a device nothing ends
     void setVolume(float v) override;  // 0..1, over effects and music
     float volume() const { return volume_; }
 
@@ -44,11 +49,16 @@ public:
     // Once a tick: the device rests once nothing has been heard for a while.
     void tick();
     bool resting() const { return rest_ && rest_->held(); }
+    // Whether the device's rest waits on ticks (an effect to see end, quiet ticks to count): a host
+    // stops ticking only when it does not.
+    bool needsTicks() const;
 
     static constexpr int kChannels = 32;
 
 private:
     Mix_Chunk* chunk(const std::string& cls);
+    void hookMusicEnd();
+    bool effectsPlaying() const;
 
     bool open_ = false, tried_ = false;
     bool ownsAudioSubsystem_ = false;
@@ -57,6 +67,7 @@ private:
     std::string musicPath_;
     Mix_Music* music_ = nullptr;
     bool musicOn_ = false;  // a playback was started and not stopped
+    std::function<void()> onEnd_;
     bool background_ = false;
     std::unique_ptr<AudioRest::Device> device_;
     std::unique_ptr<AudioRest> rest_;  // with an open device

@@ -20,9 +20,36 @@
 EM_JS(void, bc_js_set_host, (void* host), { Module["boxcatsHost"] = host; });
 
 // Mounts `dir` on IndexedDB and copies what was kept there into it; answers bc_web_saves_opened
-// with 0 (read), 1 (no IndexedDB) or 2 (it could not be read).
+// with 0 (read), 1 (no IndexedDB) or 2 (it could not be read). Module.boxcatsSaves is how later
+// copies reach IndexedDB: write() puts named files in one transaction, straight after the change,
+// sync() copies the whole folder; `busy` counts those still running.
 EM_JS(void, bc_js_mount_saves, (void* host, const char* dirPtr), {
     var dir = UTF8ToString(dirPtr);
+    var S = Module["boxcatsSaves"] = {busy: 0};
+    S.write = function(names, done) {
+        IDBFS.getDB(dir, function(err, db) {
+            if (err) return done(err);
+            var answered = false;
+            var once = function(e) { if (!answered) { answered = true; done(e); } };
+            try {
+                var tx = db.transaction([IDBFS.DB_STORE_NAME], "readwrite");
+                var store = tx.objectStore(IDBFS.DB_STORE_NAME);
+                names.forEach(function(n) {
+                    var path = PATH.join2(dir, n);
+                    var st = FS.stat(path);
+                    // the record IDBFS itself keeps, so its next pass finds nothing new
+                    store.put({"timestamp": st.mtime, "mode": st.mode, "contents": FS.readFile(path)}, path);
+                });
+                tx.oncomplete = function() { once(null); };
+                tx.onerror = function(e) { e.preventDefault(); once(tx.error || "error"); };
+                tx.onabort = function() { once(tx.error || "aborted"); };
+                if (tx.commit) tx.commit();  // no waiting for the task to end
+            } catch (e) {
+                once(e);
+            }
+        });
+    };
+    S.sync = function(done) { FS.syncfs(false, done); };
     var done = function(how, why) {
         Module.ccall("bc_web_saves_opened", null, ["number", "number", "string"], [host, how, String(why || "")]);
     };
@@ -45,15 +72,53 @@ EM_JS(void, bc_js_mount_saves, (void* host, const char* dirPtr), {
     }
 });
 
-// Copies the mounted folder to IndexedDB; answers bc_web_saves_synced with why it failed, or "".
-EM_JS(void, bc_js_sync_saves, (void* host), {
+// Copies files (names one a line; none: the whole folder) to IndexedDB; answers bc_web_saves_synced
+// with why it failed, or "".
+EM_JS(void, bc_js_sync_saves, (void* host, const char* namesPtr), {
+    var S = Module["boxcatsSaves"];
+    var names = UTF8ToString(namesPtr).split("\n").filter(function(n) { return n; });
+    S.busy += 1;
+    var answered = false;
     var done = function(err) {
+        if (answered) return;
+        answered = true;
+        S.busy -= 1;
         Module.ccall("bc_web_saves_synced", null, ["number", "string"], [host, err ? String(err) : ""]);
     };
     try {
-        FS.syncfs(false, done);
+        if (names.length) S.write(names, done);
+        else S.sync(done);
     } catch (e) {
         setTimeout(function() { done(e || "error"); }, 0);
+    }
+});
+
+// The journal in localStorage: its length in UTF-8 bytes, -1 when there is none, -2 when it cannot be read.
+EM_JS(int, bc_js_journal_length, (), {
+    try {
+        var t = window.localStorage.getItem("boxcats-journal");
+        return t === null ? -1 : lengthBytesUTF8(t);
+    } catch (e) {
+        return -2;
+    }
+});
+
+EM_JS(void, bc_js_journal_read, (char* out, int size), {
+    var t = "";
+    try {
+        t = window.localStorage.getItem("boxcats-journal") || "";
+    } catch (e) {
+    }
+    stringToUTF8(t, out, size);
+});
+
+// 0, or 1 when localStorage refused it (no room, storage turned off).
+EM_JS(int, bc_js_journal_write, (const char* textPtr), {
+    try {
+        window.localStorage.setItem("boxcats-journal", UTF8ToString(textPtr));
+        return 0;
+    } catch (e) {
+        return 1;
     }
 });
 
@@ -68,19 +133,29 @@ EM_JS(int, bc_js_is_ios, (), {
 });
 
 // The page's sound rests with its AudioContext suspended (SDL's lock does nothing in the page),
-// once what it queued has played (1); a touch that resumed it meanwhile (the page unlocks sound on
-// every touch) is undone (2); 0 lets it go on.
+// once what it queued has played (1; at once when the page is hidden); 0 lets it go on. While it
+// rests, whatever resumes the context (the page unlocks sound on every touch) is undone as the
+// context says so, since a page at rest may have no tick to notice (2 asks the same at a tick).
 EM_JS(void, bc_js_audio_hold, (int how), {
     var ctx = Module["SDL2"] && Module["SDL2"].audioContext;
     if (!ctx) return;
-    var rest = Module["boxcatsAudioRest"] || (Module["boxcatsAudioRest"] = {timer: 0});
+    var rest = Module["boxcatsAudioRest"];
+    if (!rest || rest.ctx !== ctx) {
+        rest = Module["boxcatsAudioRest"] = {timer: 0, held: false, ctx: ctx};
+        ctx.addEventListener("statechange", function() {
+            if (rest.held && !rest.timer && ctx.state === "running") ctx.suspend();
+        });
+    }
     if (how === 2) {
         if (!rest.timer && ctx.state === "running") ctx.suspend();
         return;
     }
     if (rest.timer) clearTimeout(rest.timer);
     rest.timer = 0;
-    if (how === 1) {
+    rest.held = how === 1;
+    if (how === 1 && document.visibilityState === "hidden") {
+        if (ctx.state === "running") ctx.suspend();  // the page went away: at once
+    } else if (how === 1) {
         rest.timer = setTimeout(function() {
             rest.timer = 0;
             if (ctx.state === "running") ctx.suspend();
@@ -162,6 +237,76 @@ EM_JS(void, bc_js_show_frame, (const void* pixels, int w, int h, const int* rect
     }
 });
 
+// The frame loop. The game ticks on a timer at its tick rate and asks for an animation frame only
+// when there is something to draw, or input came (a drag follows the finger at the display's rate);
+// while the world rests there is no timer either, until input or a wake (kick). A hidden page
+// neither ticks nor draws; its sound is held by the game's own rest of the device (the background
+// holds it at once), which alone suspends and resumes the AudioContext.
+EM_JS(void, bc_js_loop_start, (void* host), {
+    var L = Module["boxcatsLoop"] = {timer: 0, frame: 0, hidden: document.visibilityState === "hidden", over: false};
+    // -1: over; else the milliseconds to the next tick times 4, plus 2 at rest, plus 1 to draw
+    var answer = function(r) {
+        if (r < 0) {
+            L.over = true;
+            clearTimeout(L.timer);
+            L.timer = 0;
+            if (L.frame) cancelAnimationFrame(L.frame);
+            L.frame = 0;
+            return;
+        }
+        if (r & 1) L.wake();
+        if (r & 2) {
+            clearTimeout(L.timer);
+            L.timer = 0;
+        } else if (!L.timer) {
+            L.timer = setTimeout(L.tick, Math.max(1, r >> 2));
+        }
+    };
+    L.tick = function() {
+        L.timer = 0;
+        if (L.over || L.hidden) return;
+        answer(Module["_bc_web_tick"](host));
+    };
+    L.draw = function() {
+        L.frame = 0;
+        if (L.over || L.hidden) return;
+        answer(Module["_bc_web_frame"](host));
+    };
+    L.wake = function() {
+        if (!L.frame && !L.over && !L.hidden) L.frame = requestAnimationFrame(L.draw);
+    };
+    // something came (input, a report, work posted): a loop at rest ticks again
+    L.kick = function() {
+        if (!L.timer && !L.over && !L.hidden) L.timer = setTimeout(L.tick, 0);
+    };
+    L.show = function(visible) {
+        if (!visible) {
+            L.hidden = true;
+            clearTimeout(L.timer);
+            L.timer = 0;
+            if (L.frame) cancelAnimationFrame(L.frame);
+            L.frame = 0;
+        } else if (L.hidden) {
+            L.hidden = false;
+            if (!L.over) { L.tick(); L.wake(); }
+        }
+    };
+    var input = function() { L.kick(); L.wake(); };
+    ["touchstart", "touchmove", "touchend", "touchcancel", "mousedown", "mousemove", "mouseup", "keydown", "keyup",
+     "wheel"].forEach(function(t) { window.addEventListener(t, input, {passive: true}); });
+    if (!L.hidden) { L.tick(); L.wake(); }
+});
+
+EM_JS(void, bc_js_loop_kick, (), {
+    var L = Module["boxcatsLoop"];
+    if (L) L.kick();
+});
+
+EM_JS(void, bc_js_loop_visible, (int visible), {
+    var L = Module["boxcatsLoop"];
+    if (L) L.show(!!visible);
+});
+
 namespace bc {
 
 namespace {
@@ -195,18 +340,22 @@ public:
         opened_ = std::move(done);
         bc_js_mount_saves(host_, dir_.c_str());
     }
-    void sync(std::function<void(const std::string&)> done) override {
-        synced_ = std::move(done);
-        bc_js_sync_saves(host_);
+    void sync(const std::vector<std::string>& names, std::function<void(const std::string&)> done) override {
+        synced_.push_back(std::move(done));
+        std::string list;
+        for (const std::string& n : names) list += n + "\n";
+        bc_js_sync_saves(host_, list.c_str());
     }
     void openedAnswer(int how, const std::string& why) {
         auto done = std::move(opened_);
         opened_ = nullptr;
         if (done) done(how == 0 ? Opened::Ready : how == 1 ? Opened::Unavailable : Opened::Unreadable, why);
     }
+    // IndexedDB answers transactions in the order they began.
     void syncedAnswer(const std::string& why) {
-        auto done = std::move(synced_);
-        synced_ = nullptr;
+        if (synced_.empty()) return;
+        auto done = std::move(synced_.front());
+        synced_.erase(synced_.begin());
         if (done) done(why);
     }
 
@@ -214,7 +363,31 @@ private:
     WebHost* host_;
     std::string dir_;
     std::function<void(Opened, const std::string&)> opened_;
-    std::function<void(const std::string&)> synced_;
+    std::vector<std::function<void(const std::string&)>> synced_;
+};
+
+// localStorage, written before a change returns.
+class LocalStorageJournal : public Journal {
+public:
+    SaveBackend::Loaded read() override {
+        SaveBackend::Loaded got;
+        int n = bc_js_journal_length();
+        if (n == -1) return got;
+        if (n < 0) {
+            got.status = SaveBackend::Loaded::Unreadable;
+            return got;
+        }
+        std::vector<char> buf(size_t(n) + 1);
+        bc_js_journal_read(buf.data(), int(buf.size()));
+        got.status = SaveBackend::Loaded::Read;
+        got.bytes.assign(buf.data(), size_t(n));
+        return got;
+    }
+    bool write(const std::string& text, std::string& why) override {
+        if (bc_js_journal_write(text.c_str()) == 0) return true;
+        why = "localStorage refused it";
+        return false;
+    }
 };
 
 // fetch from the page, one poll timer per watch.
@@ -261,6 +434,7 @@ struct WebHost::Parts {
     SdlAudio audio{std::make_unique<PageAudioRest>()};
     FileSaves files;
     IndexedDbCopy idb;
+    LocalStorageJournal journal;
     SyncedSaves saves;
     FetchTransport net;
     World* world = nullptr;
@@ -269,7 +443,10 @@ struct WebHost::Parts {
     long frames = 0;
     bool quit = false;
 
-    Parts(WebHost* host, const std::string& dir) : files(dir), idb(host, dir), saves(files, idb), net(host) {}
+    Parts(WebHost* host, const std::string& dir) : files(dir), idb(host, dir), saves(files, idb, &journal), net(host) {
+        saves.onNotKept([] { bc_js_event("savesNotKept"); });
+        audio.onMusicEnd([this] { wake(); });  // the mixer runs on the page's thread
+    }
 
     void afterDraw(double ms) {
         if (drawn) {
@@ -279,21 +456,29 @@ struct WebHost::Parts {
         if (frames++ == 0) bc_js_event("firstFrame");
     }
     bool live() const { return loop && !quit; }
-};
-
-namespace {
-
-void frame(void* arg) {
-    auto* p = static_cast<WebHost::Parts*>(arg);
-    if (p->quit) return;
-    if (!p->loop->step()) {
-        p->quit = true;
-        emscripten_cancel_main_loop();
+    // The world asked to quit: the page leaves.
+    void leave() {
+        quit = true;
         bc_js_event("quit");
     }
-}
-
-} // namespace
+    // What a tick or a frame tells the page's loop: -1 once over, else the milliseconds to the next
+    // tick times 4, plus 2 when the world rests (no timer until something wakes it), plus 1 when
+    // there is something to draw.
+    int answer(bool wantsDraw) {
+        if (loop->quitting()) {
+            leave();
+            return -1;
+        }
+        bool rest = !wantsDraw && loop->resting();
+        return std::max(loop->msToNextTick(), 1) * 4 + (rest ? 2 : 0) + (wantsDraw ? 1 : 0);
+    }
+    // Something changed outside the frame: the next tick runs soon, and at least one runs.
+    void wake() {
+        if (!live()) return;
+        loop->wake();
+        bc_js_loop_kick();
+    }
+};
 
 WebHost::WebHost(const std::string& saveDir) : p_(std::make_unique<Parts>(this, saveDir)) { bc_js_set_host(this); }
 
@@ -310,6 +495,8 @@ bool WebHost::openUrl(const std::string& url) {
     bc_js_pending_url(url.c_str());
     return true;
 }
+
+void WebHost::wake() { p_->wake(); }
 
 std::string WebHost::platformName() {
     std::string name = sdlPlatformName();
@@ -330,7 +517,7 @@ int WebHost::run(World& world) {
         bc_js_event("failed");
         return 1;
     }
-    emscripten_set_main_loop_arg(frame, p, 0, 0);
+    bc_js_loop_start(this);
     return 0;
 }
 
@@ -360,11 +547,13 @@ EMSCRIPTEN_KEEPALIVE void bc_web_saves_opened(WebHost* host, int how, const char
 }
 
 EMSCRIPTEN_KEEPALIVE void bc_web_saves_synced(WebHost* host, const char* why) {
-    if (host) host->parts().idb.syncedAnswer(why ? why : "");
+    if (!host) return;
+    host->parts().idb.syncedAnswer(why ? why : "");
+    host->parts().wake();
 }
 
 EMSCRIPTEN_KEEPALIVE void bc_web_probe_report(WebHost* host, int id, int up) {
-    if (host) host->parts().net.answer(id, up != 0);
+    if (host) host->parts().net.answer(id, up != 0);  // posted: the queue wakes the loop
 }
 
 // Input waiting in SDL's queue, delivered now: the page calls this from inside a touch so that what
@@ -384,16 +573,36 @@ EMSCRIPTEN_KEEPALIVE void bc_web_back(WebHost* host) {
     if (!host || !host->parts().live()) return;
     host->parts().loop->pollEvents();
     host->parts().world->keyDown(bc::Key::Back);
+    host->parts().wake();
 }
 
-// Page shown or hidden. A hidden page gets no frames, so this is handled at once, not at the next step.
+// The loop's timer: the ticks owed; the page asks for an animation frame when the answer says so.
+EMSCRIPTEN_KEEPALIVE int bc_web_tick(WebHost* host) {
+    if (!host || !host->parts().live()) return -1;
+    auto& p = host->parts();
+    return p.answer(p.loop->advance());
+}
+
+// An animation frame: input since the last tick, the ticks owed, and the draw.
+EMSCRIPTEN_KEEPALIVE int bc_web_frame(WebHost* host) {
+    if (!host || !host->parts().live()) return -1;
+    auto& p = host->parts();
+    p.loop->advance();
+    if (p.loop->quitting()) return p.answer(false);
+    p.loop->show();
+    return p.answer(p.loop->canvas().wantsRedraw() || p.loop->workLeft());
+}
+
+// Page shown or hidden, handled at once: a hidden page gets no ticks and no frames.
 EMSCRIPTEN_KEEPALIVE void bc_web_visibility(WebHost* host, int visible) {
     if (!host || !host->parts().live()) return;
-    auto& loop = *host->parts().loop;
-    loop.pollEvents();  // what SDL queued of the same change first, so it counts once
+    auto& p = host->parts();
+    p.loop->pollEvents();  // what SDL queued of the same change first, so it counts once
     SDL_Event ev{};
     ev.type = visible ? SDL_APP_DIDENTERFOREGROUND : SDL_APP_WILLENTERBACKGROUND;
-    loop.handle(ev);
+    p.loop->handle(ev);
+    if (!visible) p.saves.flushNow();  // the page may not come back
+    bc_js_loop_visible(visible);
 }
 
 } // extern "C"

@@ -12,9 +12,10 @@
 
 namespace bc {
 
-// The browser host: SDL's drawing on the page's canvas, one step per animation frame, SDL_mixer's
-// sound, the store files in the page's memory file system copied to IndexedDB after every change,
-// fetch for the network, and addresses opened by the page when the touch that asked ends.
+// The browser host: SDL's drawing on the page's canvas (ticks on a timer, a frame drawn only when
+// something changed), SDL_mixer's sound, the store files in the page's memory file system copied to
+// IndexedDB after every change (and journaled in localStorage), fetch for the network, and addresses
+// opened by the page when the touch that asked ends.
 class WebHost : public Host {
 public:
     // `saveDir`: the folder of the page's file system the store files live in.
@@ -35,7 +36,8 @@ public:
     bool openUrl(const std::string& url) override;
     // "Emscripten", or "Emscripten iOS" on an iPhone or iPad, so store links pick the right store.
     std::string platformName() override;
-    // Starts the page's frame loop over the world and returns at once; the loop lives as long as the page.
+    void wake() override;
+    // Starts the page's loop over the world and returns at once; the loop lives as long as the page.
     int run(World& world) override;
 
     // For the page's test hooks: whether the loop runs, a scene rectangle in CSS pixels from the

@@ -1,7 +1,7 @@
 // Box Cats offline cache.
 //
-// Every build writes files.json = {"version", "files"}. Its files are kept in a cache named after the
-// version, and a page is always served from the one version it started with: a page that loaded
+// Every build writes files.json = {"version", "files", "sizes"}. Its files are kept in a cache named after
+// the version, each checked against its size first (a file cut short is never kept), and a page is always served from the one version it started with: a page that loaded
 // index.html of one build never gets boxcats.wasm or boxcats.data of another. sw.js itself stays the
 // same from build to build, so a new build is found by reading files.json again at every start of
 // the page; it is cached in full beside the old one and used from the next start on. A cache no
@@ -42,6 +42,7 @@ async function fetchManifest() {
 // Caches every file of one build, then marks the cache complete and makes it the current one.
 async function install(m) {
     const cache = await caches.open(cacheName(m.version));
+    const sizes = m.sizes || {};
     if (!(await cache.match(metaKey(COMPLETE)))) {
         const urls = new Set([SCOPE]);  // the scope itself is index.html
         for (const f of m.files) {
@@ -53,7 +54,12 @@ async function install(m) {
         await Promise.all([...urls].map(async (url) => {
             const r = await fetch(new Request(url, {cache: 'reload'}));
             if (!r.ok) throw new Error(url + ': HTTP ' + r.status);
-            await cache.put(url === SCOPE ? SCOPE : url, r);
+            const bytes = await r.arrayBuffer();
+            const want = sizes[url === SCOPE ? 'index.html' : url.slice(SCOPE.length)];
+            if (want !== undefined && bytes.byteLength !== want)
+                throw new Error(url + ': ' + bytes.byteLength + ' bytes of ' + want);
+            const headers = {'content-type': r.headers.get('content-type') || 'application/octet-stream'};
+            await cache.put(url === SCOPE ? SCOPE : url, new Response(bytes, {headers}));
         }));
         await cache.put(metaKey(COMPLETE), new Response(m.version));
     }

@@ -208,9 +208,11 @@ class PuppeteerPage {
         this.engine = engine;
         this.page = page;
         this.pageErrors = [];
+        this.consoleLines = [];  // {type, text} of every warning and error, the engine's own included
         page.on('pageerror', (e) => this.pageErrors.push(String(e && e.message || e)));
         page.on('console', (m) => {
-            if (m.type() === 'error' && !/Failed to load resource/.test(m.text())) console.log(`     ${engine.name} page console: ${m.text()}`);
+            const type = m.type();
+            if (type === 'error' || type === 'warn' || type === 'warning') this.consoleLines.push({type, text: m.text()});
         });
         page.setDefaultTimeout(60000);
         page.setDefaultNavigationTimeout(90000);
@@ -230,6 +232,9 @@ class PuppeteerPage {
         return (await this.page.screenshot({encoding: 'base64'}));
     }
     async errors() { return this.pageErrors.slice(); }
+    async console() { return this.consoleLines.slice(); }
+    // runs in every document before its own scripts
+    async beforeScripts(fn) { await this.page.evaluateOnNewDocument(fn); }
     async setOffline(v) { await this.page.setOfflineMode(v); }
     async close() { await this.page.close().catch(() => {}); }
 }
@@ -351,6 +356,7 @@ class WebKitPage {
         this.wd = wd;
         this.s = `/session/${sid}`;
         this.pageErrors = [];
+        this.consoleLines = [];
     }
     // WebDriver's Execute Async Script with a function and JSON arguments; a throw comes back as one.
     async eval(fn, ...args) {
@@ -370,12 +376,21 @@ class WebKitPage {
             window.__bcErrors = [];
             window.addEventListener('error', (e) => window.__bcErrors.push(String(e.message || e.error)));
             window.addEventListener('unhandledrejection', (e) => window.__bcErrors.push('unhandled rejection: ' + String(e.reason && e.reason.message || e.reason)));
+            // the page's own warnings and errors (WebKit's own console messages do not reach WebDriver)
+            window.__bcConsole = [];
+            for (const type of ['warn', 'error']) {
+                const real = console[type];
+                console[type] = function (...a) { window.__bcConsole.push({type, text: a.map(String).join(' ')}); return real.apply(this, a); };
+            }
         }).catch(() => {});
     }
     async collectErrors() {
         const e = await this.eval(() => (window.__bcErrors ? window.__bcErrors.splice(0) : [])).catch(() => []);
         this.pageErrors.push(...(e || []));
+        const c = await this.eval(() => (window.__bcConsole ? window.__bcConsole.splice(0) : [])).catch(() => []);
+        this.consoleLines.push(...(c || []));
     }
+    async console() { await this.collectErrors(); return this.consoleLines.slice(); }
     async goto(url) {
         await this.collectErrors();
         await this.wd.cmd('POST', this.s + '/url', {url});
@@ -481,10 +496,12 @@ const CANNOT = {
         touchCancel: 'Firefox\'s automation (WebDriver BiDi) can lift a touch but not cancel one',
     },
     webkit: {
+        beforeScripts: 'classic WebDriver runs no script before the page\'s own, so the page\'s storage cannot be '
+            + 'taken away before it starts',
         touchEvents: 'WebKitGTK has no touch events: WebDriver delivers a touch pointer as mouse events',
         touchCancel: 'WebKitGTK has no touch events, so no touchcancel either',
-        back: 'no back key: WebKit\'s back (Safari\'s swipe) skips history entries a page added without a user gesture, '
-            + 'so it leaves the page without asking',
+        back: 'no back key: WebDriver\'s back in WebKitGTK asks the quit question right after the tap that added the '
+            + 'page\'s history entry, but after this run\'s reload and stages it leaves the page without asking',
     },
 };
 

@@ -23,10 +23,14 @@ const TYPES = {
 };
 
 // Serves root on 127.0.0.1 at a free port. down(true) makes the server drop every connection, as a
-// phone with no network would see it; override(file, fn) rewrites one file's text as it is served.
+// phone with no network would see it; override(file, fn) rewrites one file's text as it is served;
+// breakFile(file, how) serves it broken: 'missing' (404), 'drop' (the connection breaks off half way)
+// or 'short' (half of it, said to be the whole); slow(bytesPerSecond) trickles every body (0: full speed).
 // gzip: compress (level 9) for a browser that accepts it, as static hosts do.
 export async function startServer(root, {gzip = false} = {}) {
     const overrides = new Map();
+    const broken = new Map();
+    let rate = 0;
     const packed = new Map();
     let isDown = false;
     const log = [];
@@ -37,6 +41,12 @@ export async function startServer(root, {gzip = false} = {}) {
         if (rel === '' || rel.endsWith('/')) rel += 'index.html';
         const file = path.resolve(root, rel);
         log.push(rel);
+        const how = broken.get(rel);
+        if (how === 'missing') {
+            res.writeHead(404, {'content-type': 'text/plain'});
+            res.end('not found');
+            return;
+        }
         if (!file.startsWith(path.resolve(root) + path.sep) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
             res.writeHead(404, {'content-type': 'text/plain'});
             res.end('not found');
@@ -53,9 +63,28 @@ export async function startServer(root, {gzip = false} = {}) {
             body = packed.get(key);
             headers['content-encoding'] = 'gzip';
         }
+        if (how === 'short') body = body.subarray(0, body.length >> 1);
         headers['content-length'] = body.length;
         res.writeHead(200, headers);
-        res.end(req.method === 'HEAD' ? undefined : body);
+        if (req.method === 'HEAD') { res.end(); return; }
+        if (how === 'drop') {
+            res.write(body.subarray(0, body.length >> 1), () => setTimeout(() => req.socket.destroy(), 50));
+            return;
+        }
+        if (!rate) { res.end(body); return; }
+        // trickled in pieces of a tenth of a second's worth
+        const piece = Math.max(1024, Math.round(rate / 10));
+        let at = 0;
+        const next = () => {
+            if (res.destroyed) return;
+            const end = Math.min(body.length, at + piece);
+            const last = end === body.length;
+            res.write(body.subarray(at, end));
+            at = end;
+            if (last) res.end();
+            else setTimeout(next, 100);
+        };
+        next();
     });
     server.keepAliveTimeout = 1000;
     await new Promise((resolve, reject) => {
@@ -67,6 +96,8 @@ export async function startServer(root, {gzip = false} = {}) {
         log,
         down(v) { isDown = v; if (v) server.closeAllConnections(); },
         override(rel, fn) { if (fn) overrides.set(rel, fn); else overrides.delete(rel); },
+        breakFile(rel, how) { if (how) broken.set(rel, how); else broken.delete(rel); },
+        slow(bytesPerSecond) { rate = bytesPerSecond || 0; },
         close() { server.closeAllConnections(); return new Promise((r) => server.close(r)); },
     };
 }
@@ -129,22 +160,28 @@ export async function tap(page, p) {
     await page.tap(c.x, c.y);
 }
 
-// A real one-finger drag from one object's centre to another's, in small steps a frame or so apart.
-export async function drag(page, from, to, steps = 12) {
+// A real one-finger drag from one object's centre to another's, in small steps `gapMs` apart. With
+// `frames` (an async count of frames drawn), returns {frames, seconds} drawn while the finger moved.
+export async function drag(page, from, to, steps = 12, gapMs = 35, frames = null) {
     const a = await centre(page, from);
     const b = await centre(page, to);
+    let rate = null;
     await page.touchStart(a.x, a.y);
     try {
         await sleep(80);
+        const f0 = frames && await frames();
+        const t0 = Date.now();
         for (let i = 1; i <= steps; ++i) {
             const t = i / steps;
             await page.touchMove(a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t);
-            await sleep(35);
+            await sleep(gapMs);
         }
+        if (frames) rate = {frames: (await frames()) - f0, seconds: (Date.now() - t0) / 1000};
         await sleep(120);
     } finally {
         await page.touchEnd();
     }
+    return rate;
 }
 
 // The build's own list of files, as tools/web.sh writes it.

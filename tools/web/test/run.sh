@@ -18,6 +18,4 @@ tools/web.sh build --hooks
 rm -rf build/web-test
 # test.mjs has its own watchdogs and closing line, and ends every process it started; this only
 # catches a node that hangs itself
-timeout --kill-after=30 1800 node tools/web/test/test.mjs "$build_dir" build/web-test
-# the saved progress where the browser's storage fails
-timeout --kill-after=30 600 node tools/web/test/saves.mjs "$build_dir"
+timeout --kill-after=30 3000 node tools/web/test/test.mjs "$build_dir" build/web-test

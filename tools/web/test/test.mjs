@@ -6,20 +6,23 @@ import fs from 'node:fs';
 import path from 'node:path';
 import {ENGINES, killAll, launchEngine, leftOver, stopShared} from './engines.mjs';
 import {
-    buildFiles, centre, drag, expectQ, sleep, startServer, tap, until, waitFor, waitReady, withTimeout,
+    buildFiles, centre, drag, expectQ, query, sleep, startServer, tap, until, waitFor, waitReady, withTimeout,
 } from './lib.mjs';
 
 const root = path.resolve(process.argv[2] || 'build/web');
 const out = path.resolve(process.argv[3] || 'build/web-test');
+// BOXCATS_CHECKS=REGEX runs only the checks whose names match (what they build on must match too)
+const only = process.env.BOXCATS_CHECKS ? new RegExp(process.env.BOXCATS_CHECKS) : null;
 const engines = (process.env.BOXCATS_ENGINES || ENGINES.join(',')).split(',').map((s) => s.trim()).filter(Boolean);
-const TOTAL_MS = Number(process.env.BOXCATS_WEB_TEST_TIMEOUT_MS || 25 * 60 * 1000);
-const ENGINE_MS = 9 * 60 * 1000;  // one engine's whole run
-const CHECK_MS = 150 * 1000;      // one check
+const TOTAL_MS = Number(process.env.BOXCATS_WEB_TEST_TIMEOUT_MS || 45 * 60 * 1000);
+const ENGINE_MS = 16 * 60 * 1000;  // one engine's whole run
+const CHECK_MS = 150 * 1000;       // one check (unless it says otherwise: ms)
 
 // ---- the checks ----
-// check(name, {id, after, needs, own}, fn): after = ids of checks this one builds on (skipped when one
-// did not pass); needs = what the engine's automation must offer (engine.cannot says why it cannot);
-// own = runs in browsers of its own (t.launch), after the main one has closed.
+// check(name, {id, after, needs, own, ms}, fn): after = ids of checks this one builds on (skipped when
+// one did not pass); needs = what the engine's automation must offer (engine.cannot says why it cannot);
+// own = runs in browsers of its own (t.withBrowser, launchEngine), after the main one has closed;
+// ms = its time limit, when longer than a check's.
 const checks = [];
 function check(name, opts, fn) { checks.push({name, ...opts, fn}); }
 
@@ -50,6 +53,8 @@ async function saved(page) {
     await sleep(300);
 }
 
+const framesDrawn = async (page) => JSON.parse(await page.eval(() => String(window.boxcats.frameStats(1)))).frames;
+
 async function bootToTutorial(page) {
     await waitReady(page);
     await expectQ(page, 'store.ft == missing');
@@ -72,11 +77,64 @@ async function clearTutorial(t, page) {
     await until(page, 'game.itWin.frame == 1');
     await tap(page, 'game.leftBtn');
     await until(page, 'game.bg.x == 0');
-    await drag(page, 'game.item20mc', 'game.bg.hMc');
+    // the item follows the finger at the display's rate, not the game's 30 ticks a second
+    if (t) await followedDrag(t, page, 'game.item20mc', 'game.bg.hMc', 40);
+    else await drag(page, 'game.item20mc', 'game.bg.hMc');
     await until(page, 'game.bg.dBox.frame == 2');
     await expectQ(page, 'inventory == none');
     await until(page, 'game.sc.frame == 2');
     await until(page, 'store.ft == true');
+}
+
+// A drag whose moves come as fast as the automation sends them. The page counts the display's
+// frames that followed a move (its own animation-frame loop) and the game's frames drawn: the game
+// draws in each of those, not only at its ticks (a few may merge under load). Before the lift the
+// item is under the finger.
+async function followedDrag(t, page, from, to, moves) {
+    const a = await centre(page, from);
+    const b = await centre(page, to);
+    await page.touchStart(a.x, a.y);
+    let got;
+    try {
+        await sleep(80);
+        await page.eval(() => {
+            const d = window.__bcDrag = {moves: 0, due: 0, moved: false, on: true,
+                frames: JSON.parse(String(window.boxcats.frameStats(1))).frames};
+            d.listen = () => { d.moves += 1; d.moved = true; };
+            window.addEventListener('pointermove', d.listen, true);
+            const frame = () => {
+                if (!d.on) return;
+                if (d.moved) d.due += 1;
+                d.moved = false;
+                requestAnimationFrame(frame);
+            };
+            requestAnimationFrame(frame);
+        });
+        const t0 = Date.now();
+        for (let i = 1; i <= moves; ++i) {
+            await page.touchMove(a.x + (b.x - a.x) * i / moves, a.y + (b.y - a.y) * i / moves);
+            await sleep(12);
+        }
+        await sleep(150);
+        const seconds = (Date.now() - t0) / 1000;
+        got = await page.eval(() => {
+            const d = window.__bcDrag;
+            d.on = false;
+            window.removeEventListener('pointermove', d.listen, true);
+            return {moves: d.moves, due: d.due, frames: JSON.parse(String(window.boxcats.frameStats(1))).frames - d.frames};
+        });
+        got.seconds = seconds;
+        const item = await centre(page, from);
+        got.off = Math.hypot(item.x - b.x, item.y - b.y);
+    } finally {
+        await page.touchEnd();
+    }
+    t.log(`a drag of ${moves} moves in ${got.seconds.toFixed(2)} s: the page heard ${got.moves}, `
+        + `${got.due} display frames followed one, the game drew ${got.frames}; the item ${got.off.toFixed(0)} px from the finger`);
+    if (got.moves < moves / 2) throw new Error(`the page heard ${got.moves} of ${moves} moves`);
+    const slack = 2 + Math.ceil(got.due / 10);
+    if (got.frames < got.due - slack) throw new Error(`the game drew ${got.frames} frames where ${got.due} followed a move`);
+    if (got.off > 8) throw new Error(`the item is ${got.off.toFixed(0)} px from the finger`);
 }
 
 async function openStage(page, label) {
@@ -230,14 +288,37 @@ check('the clears and the sound setting are still there after a reload', {id: 'r
     });
 
 // The page records what the game says while it is hidden (a hidden page cannot always be asked
-// from outside: in WebKit only the page in front is).
-check('music pauses while the page is hidden and plays again when shown', {after: ['reload'], needs: ['hide']},
-    async ({page}) => {
+// from outside: in WebKit only the page in front is): the music paused, no frame drawn, the sound
+// suspended; shown again, the sound runs and the music starts again.
+// The sound's own switch, in stage 1's menu; the stage stays open.
+async function soundSwitch(page, off) {
+    await page.eval(() => window.boxcats.goto('st1'));
+    await openStage(page, 'st1');
+    await tap(page, 'game.meBtn');
+    await until(page, 'me.frame == 2');
+    await tap(page, 'me.myuBtn');
+    await until(page, `store.soundd == ${off}`);
+    await tap(page, 'me.closeBtn');
+    await until(page, 'me.frame == 1');
+}
+
+// With the sound on and the music playing (stage 1), hidden: the music pauses, nothing is drawn and
+// the sound is suspended; shown again, the music plays and the sound runs (where it ran before: a
+// context the automation never started stays as it was). The sound is then switched off again.
+check('while the page is hidden the music pauses, nothing is drawn and the sound is suspended', {after: ['reload'], needs: ['hide']},
+    async ({page, log}) => {
+        await soundSwitch(page, false);
         await until(page, 'music == playing', 30000);
+        const audio = () => page.eval(() => { const c = window.Module.SDL2 && window.Module.SDL2.audioContext; return c ? c.state : 'none'; });
+        await waitFor('the sound running', async () => (await audio()) === 'running', 3000).catch(() => {});
+        const before = await audio();
         await page.eval(() => {
             const seen = window.__bcHidden = [];
             const note = () => {
-                if (document.visibilityState === 'hidden') seen.push(String(window.boxcats.query('music == paused')));
+                if (document.visibilityState !== 'hidden') return;
+                const c = window.Module.SDL2 && window.Module.SDL2.audioContext;
+                seen.push({paused: String(window.boxcats.query('music == paused')), frames: JSON.parse(window.boxcats.frameStats(1)).frames,
+                    audio: c ? c.state : 'none'});
             };
             document.addEventListener('visibilitychange', () => { note(); setTimeout(note, 200); });
             window.__bcHiddenTimer = setInterval(note, 250);
@@ -248,8 +329,17 @@ check('music pauses while the page is hidden and plays again when shown', {after
         await waitFor('document visible', () => page.eval(() => document.visibilityState === 'visible'), 10000);
         const seen = await page.eval(() => { clearInterval(window.__bcHiddenTimer); return window.__bcHidden; });
         if (!seen.length) throw new Error('the page never turned hidden');
-        if (!seen.includes('true')) throw new Error(`music never paused while hidden (${seen.join(', ')})`);
+        if (!seen.some((x) => x.paused === 'true')) throw new Error(`music never paused while hidden (${JSON.stringify(seen)})`);
+        const drawn = seen[seen.length - 1].frames - seen[0].frames;
+        log(`hidden: ${seen.length} looks, ${drawn} frames drawn, sound ${before} -> ${[...new Set(seen.map((x) => x.audio))].join('/')}`);
+        if (drawn !== 0) throw new Error(`${drawn} frames drawn while hidden`);
+        if (before === 'running' && seen.slice(1).some((x) => x.audio !== 'suspended'))
+            throw new Error(`the sound was not suspended while hidden (${seen.map((x) => x.audio).join(', ')})`);
         await until(page, 'music == playing', 10000);
+        if (before === 'running') await waitFor('the sound running again', async () => (await audio()) === 'running', 10000);
+        await soundSwitch(page, true);
+        await page.eval(() => window.boxcats.goto('home'));
+        await until(page, 'screen == "home"', 30000);
     });
 
 check('the back key asks "Quit the game?" and "no" stays', {id: 'back', after: ['reload'], needs: ['back']}, async (t) => {
@@ -271,6 +361,33 @@ check('the back key asks "Quit the game?" and "no" stays', {id: 'back', after: [
     await until(page, 'exists exitConfirm', 10000);
     await tap(page, 'exitConfirm.noBtn');
     await until(page, 'missing exitConfirm');
+});
+
+// A still screen (stage 14's second view) rests: no tick, no animation frame asked for, nothing drawn
+// (its other view's loops wait off the scene). A tap is still heard at once, and drawn.
+check('a still screen ticks nothing and asks for no animation frames', {id: 'rest', after: ['reload']}, async ({page, log}) => {
+    await page.eval(() => window.boxcats.goto('st14'));
+    await openStage(page, 'st14');
+    await view(page, 'game.rightBtn', -625);
+    await sleep(2500);
+    await page.eval(() => {
+        const real = window.requestAnimationFrame;
+        const M = window.Module;
+        const tick = M._bc_web_tick;
+        window.__bcFrames = 0;
+        window.__bcTicks = 0;
+        window.requestAnimationFrame = function (f) { window.__bcFrames += 1; return real.call(window, f); };
+        M._bc_web_tick = function (...a) { window.__bcTicks += 1; return tick.apply(this, a); };
+        window.__bcRestore = () => { window.requestAnimationFrame = real; M._bc_web_tick = tick; };
+    });
+    const f0 = await framesDrawn(page);
+    await sleep(3000);
+    const [asked, ticks] = await page.eval(() => { window.__bcRestore(); return [window.__bcFrames, window.__bcTicks]; });
+    const drawn = (await framesDrawn(page)) - f0;
+    log(`at rest for 3 s: ${ticks} ticks, ${asked} animation frames asked for, ${drawn} drawn`);
+    if (ticks !== 0 || asked !== 0 || drawn !== 0) throw new Error(`${ticks} ticks, ${asked} animation frames asked for and ${drawn} drawn in 3 s`);
+    // and a tap is still heard and drawn
+    await view(page, 'game.leftBtn', 0);
 });
 
 check('the service worker caches every file of the build', {id: 'cache', after: ['boot']}, async ({page, server, build}) => {
@@ -315,8 +432,12 @@ check('with no network, a reload starts the game from the service worker', {afte
 // still runs wholly on the old build; the next start runs wholly on the new one; the old cache goes.
 check('a new build replaces the old cache, one whole build at a time', {after: ['cache']}, async ({page, server, build}) => {
     const next = build.version + '-next';
-    server.override('files.json', (s) => JSON.stringify({...JSON.parse(s), version: next}));
-    server.override('index.html', (s) => s.replace(/<\/head>/i, '<meta name="boxcats-build" content="next"></head>'));
+    const mark = '<meta name="boxcats-build" content="next">';
+    server.override('files.json', (s) => {
+        const m = JSON.parse(s);
+        return JSON.stringify({...m, version: next, sizes: {...m.sizes, 'index.html': m.sizes['index.html'] + mark.length}});
+    });
+    server.override('index.html', (s) => s.replace(/<\/head>/i, mark + '</head>'));
     const hasMark = () => page.eval(() => !!document.querySelector('meta[name="boxcats-build"]'));
     try {
         await page.reload();
@@ -498,9 +619,29 @@ check('WebGL and the software frame draw the same picture', {after: ['boot'], ne
     if (!(diff < 0.002)) throw new Error(`${(diff * 100).toFixed(2)} % of the pixels differ`);
 });
 
-check('no uncaught error on the page', {after: ['boot']}, async ({page}) => {
+// The game's own lines that a run of these checks prints as warnings; anything else on the console
+// (the engine's own complaints included, where its automation hears them) fails.
+const EXPECTED_CONSOLE = [
+    /^Failed to load resource: net::ERR_(PROXY_CONNECTION_FAILED|INTERNET_DISCONNECTED|CONNECTION_REFUSED)/,  // the network probe
+    /^Failed to load resource: net::ERR_CONNECTION_RESET/,  // the checks with no network
+    /^boxcats: /,  // the game's own notes (no offline copy, a quit)
+    // SDL's sound is a ScriptProcessorNode, which Chromium calls deprecated
+    /^The ScriptProcessorNode is deprecated/,
+    // this machine has no GPU: Chromium's WebGL (the page's question which way to draw, and the WebGL check) is SwiftShader
+    /Automatic fallback to software WebGL has been deprecated/, /GL Driver Message \(OpenGL, Performance/,
+];
+function unexpectedConsole(lines) {
+    return lines.filter((l) => !EXPECTED_CONSOLE.some((re) => re.test(l.text))).map((l) => `${l.type}: ${l.text}`);
+}
+
+check('no uncaught error and no unexpected console warning on the page', {after: ['boot']}, async ({page, log}) => {
     const errors = await page.errors();
     if (errors.length) throw new Error(errors.join(' | '));
+    const lines = await page.console();
+    const bad = unexpectedConsole(lines);
+    log(`${lines.length} console warnings and errors, ${bad.length} unexpected`);
+    for (const l of [...new Set(lines.map((x) => `${x.type}: ${x.text}`))]) log(`  ${l.slice(0, 160)}`);
+    if (bad.length) throw new Error(`${bad.length} unexpected: ${[...new Set(bad)].slice(0, 5).join(' | ')}`);
 });
 
 // A browser closed and started again on the same profile (a WebKitGTK profile of its own: MiniBrowser
@@ -533,6 +674,267 @@ check('the clears and the sound setting outlive a browser restart', {own: true},
     fs.rmSync(profile, {recursive: true, force: true});
 });
 
+// A broken download never starts the game: the page says so in its card with a Try again button, and
+// the service worker keeps nothing of it. Then Try again on a slow first visit shows the bytes
+// arriving, and a start from the worker's copy shows no progress at all.
+const LOAD_FAILED = 'The game could not be loaded. Check the connection and try again.';
+const cardState = (page) => page.eval(() => ({
+    shown: !document.getElementById('card').hidden, text: document.getElementById('status').textContent,
+    retry: !document.getElementById('retry').hidden, bar: !document.getElementById('bar').hidden,
+    fill: parseFloat(document.getElementById('fill').style.width) || 0,
+    failed: window.boxcats.loadFailed, ready: window.boxcats.ready, shownBar: window.boxcats.progressShown,
+}));
+check('a broken download says so with Try again; a slow first visit shows its progress', {own: true}, async (t) => {
+    const {server, log} = t;
+    const cases = [
+        ['boxcats.data', 'missing'], ['boxcats.data', 'drop'], ['boxcats.js', 'missing'], ['boxcats.data', 'short'],
+        ['boxcats.wasm', 'missing'], ['boxcats.wasm', 'short'],
+    ];
+    try {
+        await t.withBrowser({}, async (page) => {
+            for (const [file, how] of cases) {
+                server.breakFile(file, how);
+                await page.goto(server.url + '?case=' + file + '-' + how);
+                let st;
+                await waitFor(`the failure of ${file} (${how}) said`, async () => {
+                    st = await cardState(page);
+                    return (st.failed !== null && st.shown && st.retry) || JSON.stringify(st);
+                }, 30000);
+                if (st.text !== LOAD_FAILED) throw new Error(`${file} ${how}: the card says "${st.text}"`);
+                if (st.ready) throw new Error(`${file} ${how}: the game started`);
+                log(`${file} ${how}: ${st.failed}`);
+                if (how === 'short') {
+                    // the worker tried to keep the build meanwhile, and kept nothing of it
+                    await sleep(2500);
+                    const kept = await page.eval(async (scope, sizes) => {
+                        const bad = [];
+                        for (const n of await caches.keys()) {
+                            const c = await caches.open(n);
+                            if (await c.match(scope + '__meta/__complete')) bad.push(n + ' complete');
+                            for (const f of Object.keys(sizes)) {
+                                const r = await c.match(scope + f);
+                                const got = r && (await r.arrayBuffer()).byteLength;
+                                if (r && got !== sizes[f]) bad.push(`${n} ${f}: ${got} bytes of ${sizes[f]}`);
+                            }
+                        }
+                        return bad;
+                    }, server.url, t.build.sizes);
+                    if (kept.length) throw new Error(`the worker kept: ${kept.join(', ')}`);
+                }
+                if (file === cases[cases.length - 1][0] && how === cases[cases.length - 1][1]) {
+                    await t.shot(page, 'load-failed');
+                    break;
+                }
+                server.breakFile(file, null);
+            }
+            // Try again, on a slow connection (about 2 MB/s: a few seconds for the build)
+            for (const [file] of cases) server.breakFile(file, null);
+            server.slow(2e6);
+            const box = JSON.parse(await page.eval(() => JSON.stringify(document.getElementById('retry').getBoundingClientRect())));
+            await page.tap(box.x + box.width / 2, box.y + box.height / 2);
+            const seen = [];
+            await waitFor('the game after Try again', async () => {
+                const st = await cardState(page).catch(() => null);
+                if (st) seen.push(st);
+                if (st && st.bar && st.shown && seen.filter((x) => x.bar).length === 2) await t.shot(page, 'loading');
+                return (st && st.ready) || 'loading';
+            }, 60000);
+            const fills = seen.filter((x) => x.shown && x.bar).map((x) => x.fill);
+            log(`progress seen: ${fills.map((f) => f.toFixed(0)).join(' ')} %`);
+            if (!seen.length || !seen[0].shownBar) throw new Error('the first visit did not show its progress from the start');
+            if (new Set(fills.map((f) => Math.round(f))).size < 3) throw new Error(`the bar hardly moved: ${fills.join(', ')}`);
+            for (let i = 1; i < fills.length; ++i) if (fills[i] < fills[i - 1]) throw new Error(`the bar went back: ${fills.join(', ')}`);
+            const end = await cardState(page);
+            if (end.shown) throw new Error('the card stays over the game');
+            server.slow(0);
+            // a start from the worker's copy is quick: no progress shown
+            await waitFor('the worker to hold the build', () => page.eval(async (scope) => {
+                for (const n of await caches.keys()) if (await (await caches.open(n)).match(scope + '__meta/__complete')) return !!navigator.serviceWorker.controller || 'not controlled';
+                return 'no complete cache';
+            }, server.url), 60000);
+            await page.reload();
+            await waitReady(page);
+            const warm = await cardState(page);
+            if (warm.shownBar) throw new Error('a start from the offline copy showed the progress bar');
+            const errors = await page.errors();
+            if (errors.length) throw new Error(errors.join(' | '));
+        });
+    } finally {
+        for (const [file] of cases) server.breakFile(file, null);
+        server.slow(0);
+    }
+});
+
+// The store where the browser refuses storage or its copies fail (the page's storage is taken away
+// before its scripts run: Chromium and Firefox). The same paths are tested in C++ through the memory
+// backends (tests/shell_store_test.cpp).
+async function toMenu(page) {
+    await page.eval(() => window.boxcats.goto('st1'));
+    await until(page, 'game.frame == 2', 20000);
+    await tap(page, 'game.meBtn');
+    await until(page, 'me.frame == 2');
+}
+const soundOff = async (page) => (await query(page, 'store.soundd == true')) === 'true';
+const gameLines = async (page, re) => (await page.console()).filter((l) => re.test(l.text));
+
+// Holds each copy to IndexedDB for holdMs before it answers, counting them; `fail` makes them fail.
+async function watchCopies(page, holdMs, fail) {
+    await page.eval((hold, bad) => {
+        const S = window.Module.boxcatsSaves;
+        const c = window.__bcCopies = {n: 0, running: 0, most: 0, fail: bad};
+        for (const k of ['write', 'sync']) {
+            const real = S[k];
+            S[k] = function (...a) {
+                const done = a.pop();
+                c.n += 1;
+                c.running += 1;
+                c.most = Math.max(c.most, c.running);
+                const end = (err) => setTimeout(() => { c.running -= 1; done(err); }, hold);
+                if (c.fail) end(new Error('QuotaExceededError'));
+                else real.call(S, ...a, end);
+            };
+        }
+    }, holdMs, fail);
+}
+
+check('where storage is refused or fails the game says so once and plays on', {own: true, needs: ['beforeScripts']}, async (t) => {
+    await t.withBrowser({}, async (first) => {
+        const open = async (sabotage) => {
+            const page = sabotage ? await t.engine2.newPage() : first;
+            if (sabotage) await page.beforeScripts(sabotage);
+            await page.goto(t.server.url);
+            await waitReady(page);
+            await until(page, 'screen == "home"', 60000);
+            return page;
+        };
+        let step = 'no IndexedDB';
+        try {
+        // no IndexedDB at all: the note, once, gone at a tap; progress kept for the visit
+        let page = await open(() => {
+            Object.defineProperty(window, 'indexedDB', {get: () => undefined});
+            Object.defineProperty(window, 'webkitIndexedDB', {get: () => undefined});
+        });
+        await waitFor('the note', () => page.eval(() => !document.getElementById('note').hidden
+            && document.getElementById('note').textContent === "Progress can't be saved in this browser window"), 5000);
+        await t.shot(page, 'storage-note');
+        await toMenu(page);
+        await waitFor('the note gone after a tap', () => page.eval(() => document.getElementById('note').hidden), 3000);
+        await tap(page, 'me.myuBtn');
+        await expectQ(page, 'store.soundd == true');
+        if ((await gameLines(page, /no lasting storage/)).length !== 1) throw new Error(JSON.stringify(await page.console()));
+        await page.close();
+
+        // IndexedDB unreadable at start (later opens work): plays on, never writes over what it could not read
+        step = 'IndexedDB unreadable';
+        page = await open(null);
+        await toMenu(page);
+        await tap(page, 'me.myuBtn');
+        await expectQ(page, 'store.soundd == true');
+        await sleep(1000);
+        page = await open(() => {
+            const real = IDBFactory.prototype.open;
+            let once = true;
+            IDBFactory.prototype.open = function (...a) {
+                if (once) { once = false; throw new DOMException('the disk could not be read', 'UnknownError'); }
+                return real.apply(this, a);
+            };
+        });
+        if (!(await gameLines(page, /could not be read from the browser's storage/)).length) throw new Error(JSON.stringify(await page.console()));
+        if (!(await page.eval(() => window.boxcats.savesNotKept))) throw new Error('no note that progress is not kept');
+        await toMenu(page);
+        await tap(page, 'me.myuBtn');
+        await tap(page, 'me.myuBtn');
+        await expectQ(page, 'store.soundd == false');
+        await sleep(1000);
+        await page.close();
+        await first.reload();
+        await waitReady(first);
+        await until(first, 'screen == "home"', 60000);  // a goto sticks only from the opening on
+        await expectQ(first, 'store.soundd == true');
+
+        // changes while a copy runs: one more after it, the last change kept
+        step = 'changes during a copy';
+        await toMenu(first);
+        await watchCopies(first, 800, false);
+        const was = await soundOff(first);
+        for (let i = 0; i < 3; ++i) await tap(first, 'me.myuBtn');
+        await waitFor('the copies to end', () => first.eval(() => window.__bcCopies.running === 0 || 'running'), 10000);
+        const c = await first.eval(() => ({...window.__bcCopies}));
+        if (c.n !== 2 || c.most !== 1) throw new Error(`copies: ${JSON.stringify(c)} (want 2, one at a time)`);
+        await first.reload();
+        await waitReady(first);
+        await until(first, 'screen == "home"', 60000);  // a goto sticks only from the opening on
+        if ((await soundOff(first)) === was) throw new Error('the last of three changes was not kept');
+
+        // copies that fail: said once, the note, the game plays on, the next change is kept
+        step = 'copies that fail';
+        await toMenu(first);
+        await watchCopies(first, 50, true);
+        await tap(first, 'me.myuBtn');
+        await sleep(300);
+        await tap(first, 'me.myuBtn');
+        await sleep(300);
+        if ((await gameLines(first, /could not keep the saved progress/)).length !== 1) throw new Error(JSON.stringify(await first.console()));
+        if (!(await first.eval(() => window.boxcats.savesNotKept))) throw new Error('no note that progress is not kept');
+        await first.eval(() => { window.__bcCopies.fail = false; });
+        await tap(first, 'me.myuBtn');
+        const want = await soundOff(first);
+        await sleep(1000);
+        await first.reload();
+        await waitReady(first);
+        await until(first, 'screen == "home"', 60000);  // a goto sticks only from the opening on
+        if ((await soundOff(first)) !== want) throw new Error('the change after a failed copy was not kept');
+        const errors = await first.errors();
+        if (errors.length) throw new Error(errors.join(' | '));
+        } catch (e) {
+            await t.shot(first, 'storage-failed').catch(() => {});
+            throw new Error(`${step}: ${e.message}`);
+        }
+    });
+});
+
+// A change outlives the browser: killed 0-50 ms after the change is made (as a crash or a phone
+// reclaiming memory does), or closed right after it, the next start on the same profile has it.
+check('a change outlives a browser killed or closed right after it', {own: true, ms: 480000}, async (t) => {
+    const profile = path.join(t.dir, 'kill-profile');
+    fs.rmSync(profile, {recursive: true, force: true});
+    // Chromium takes the whole count; the other engines keep the same spread of kill times in fewer
+    // rounds (each round is a browser start), which keeps their runs short
+    const [KILLS, CLOSES] = t.name === 'chromium' ? [20, 5] : [6, 2];
+    let want = null;
+    let lost = 0;
+    const lostAt = [];
+    for (let round = 0; round <= KILLS + CLOSES; ++round) {
+        const engine = await launchEngine(t.name, {dir: t.dir, profile});
+        let killed = false;
+        try {
+            const page = await engine.newPage();
+            await page.goto(t.server.url);
+            await waitReady(page);
+            if (want !== null) {
+                await until(page, 'screen == "home"', 60000).catch(() => {});
+                if ((await soundOff(page)) !== want) { lost += 1; lostAt.push(round - 1); }
+            }
+            if (round === KILLS + CLOSES) break;
+            await toMenu(page);
+            await tap(page, 'me.myuBtn');
+            want = !want;
+            await until(page, `store.soundd == ${want}`, 5000);
+            if (round < KILLS) {
+                const ms = Math.round((50 * round) / (KILLS - 1));
+                if (ms) await sleep(ms);
+                await engine.kill();
+                killed = true;
+            }
+        } finally {
+            if (!killed) await engine.close();
+        }
+    }
+    t.log(`lost ${lost} of ${KILLS} kills at 0-50 ms and ${CLOSES} closes right after a change${lostAt.length ? ' (rounds ' + lostAt.join(', ') + ')' : ''}`);
+    fs.rmSync(profile, {recursive: true, force: true});
+    if (lost) throw new Error(`${lost} changes lost (rounds ${lostAt.join(', ')}; kills are 0-${KILLS - 1})`);
+});
+
 // ---- the runner ----
 
 let passed = 0;
@@ -552,7 +954,8 @@ async function runEngine(name, server, build) {
         log: (s) => console.log(`     ${tag} ${s}`),
         withBrowser: async (opts, fn) => {
             const e = await launchEngine(name, {dir, ...opts});
-            try { await fn(await e.newPage()); } finally { await e.close(); }
+            t.engine2 = e;
+            try { await fn(await e.newPage()); } finally { t.engine2 = null; await e.close(); }
         },
     };
     const deadline = Date.now() + ENGINE_MS;
@@ -571,6 +974,7 @@ async function runEngine(name, server, build) {
         return;
     }
     for (const c of checks) {
+        if (only && !only.test(c.name)) continue;
         const need = (c.needs || []).find((n) => engine.cannot[n]);
         if (need) {
             cannot.push([name, c.name, engine.cannot[need]]);
@@ -590,7 +994,7 @@ async function runEngine(name, server, build) {
         let ok = false;
         try {
             if (left <= 0) throw new Error(`${name}'s run took longer than ${ENGINE_MS / 1000} s`);
-            await withTimeout(c.fn(t), Math.min(CHECK_MS, left), c.name);
+            await withTimeout(c.fn(t), Math.min(c.ms || CHECK_MS, left), c.name);
             ok = true;
             passed += 1;
             console.log(`ok   ${tag} ${c.name} (${((Date.now() - t0) / 1000).toFixed(1)} s)`);
