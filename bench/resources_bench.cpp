@@ -262,6 +262,14 @@ int wakeupsChild(bool sound) {
     WindowOptions opt;
     int phase = 0;
     long at = 0;
+    // The loop may rest on the way there; it is woken until the still screen is reached, then left alone.
+    std::atomic<bool> there{false};
+    std::thread waker([&] {
+        while (!there) {
+            pushWake();
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    });
     opt.onTick = [&] {
         long t = world.tickCount();
         Clip* root = world.root();
@@ -275,12 +283,17 @@ int wakeupsChild(bool sound) {
             world.touchUp(0, p);
             phase = 2, at = t;
         } else if (phase == 2 && t - at >= 150) {
+            there = true;
+            waker.join();  // gone before the count starts: a thread that ends takes its switches with it
             std::printf("ready\n");
             std::fflush(stdout);
             phase = 3;
         }
     };
-    return host.run(world, opt);
+    int rc = host.run(world, opt);
+    there = true;
+    if (waker.joinable()) waker.join();
+    return rc;
 }
 
 // Context switches of every thread of `pid` so far.

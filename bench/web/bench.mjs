@@ -235,7 +235,7 @@ async function engineReport(name, server) {
         + `from the service worker ${fmt(r.warm, 0)} ms; rest ${fmt(r.restPct, 1)} % of a core (${r.restFrames} frames drawn; `
         + `an empty page ${fmt(r.blankPct, 1)} %); `
         + `frame ${fmt(r.frameCpu, 2)} ms cpu per drawn frame at ${fmt(r.fps, 1)} frames/s; `
-        + `wasm memory ${fmt(r.heap / MiB, 0)} MiB after every screen (${fmt(r.heapStart / MiB, 0)} MiB before)`);
+        + `wasm memory ${fmt(r.heap / MiB, 1)} MiB after every screen (${fmt(r.heapStart / MiB, 0)} MiB before)`);
     if (r.phoneRatio) {
         console.log(`${name}: phone network, cold: files ${fmt(r.phoneFiles, 0)} ms, first frame ${fmt(r.phoneFirst, 0)} ms, `
             + `first frame / files = ${fmt(r.phoneRatio, 2)} (goal <= 1.5)`);
@@ -256,7 +256,7 @@ function table(gz) {
         `| the same browser on an empty page (its own floor) | ${cell((r) => `${fmt(r.blankPct, 1)} % of a core`)} | |`,
         `| frame: stage 14 view 1, CPU per drawn frame (desktop ${fmt(desktop.frameCpuMs, 2)} ms) | `
             + `${cell((r) => `${fmt(r.frameCpu, 2)} ms${ratio(r.frameCpu, desktop.frameCpuMs)}`)} | <= 1.3x desktop |`,
-        `| WebAssembly memory after every screen of the game | ${cell((r) => `${fmt(r.heap / MiB, 0)} MiB`)} | <= 128 MiB |`,
+        `| WebAssembly memory after every screen of the game | ${cell((r) => `${fmt(r.heap / MiB, 1)} MiB`)} | <= 128 MiB |`,
         `| start on a phone network (12 Mbit/s, 70 ms): first frame / files arrived | `
             + `${cell((r) => (r.phoneRatio ? fmt(r.phoneRatio, 2) : '-'))} | <= 1.5 |`,
         `| download, gzip -9 of every file | ${cell(() => `${fmt(gz / 1e6, 2)} MB`)} | <= 2.5 MB |`,
