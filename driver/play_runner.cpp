@@ -9,6 +9,8 @@
 #include <map>
 #include <sstream>
 
+#include "host/text_lines.h"
+
 // Commands (one per line; `#` starts a comment outside quotes):
 //   wait N | wait-ms N | wait-until EXPR N | goto LABEL | store KEY VALUE
 //   tap PATH | drag PATH PATH2 | press PATH [F] | move PATH [F] | release [F] | cancel [F]
@@ -243,25 +245,6 @@ std::string shown(const std::string& s, size_t max) {
     return s.size() > max ? out + "..." : out;
 }
 constexpr size_t kShownLine = 120, kShownError = 1000;
-
-// "\r\n", "\r" and "\n" each end a line; a UTF-8 byte order mark at the start is no part of the text.
-std::vector<std::string> splitLines(const std::string& text) {
-    std::vector<std::string> lines;
-    size_t i = text.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
-    std::string cur;
-    for (; i < text.size(); ++i) {
-        char c = text[i];
-        if (c == '\r' || c == '\n') {
-            lines.push_back(cur);
-            cur.clear();
-            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-        } else {
-            cur += c;
-        }
-    }
-    if (!cur.empty()) lines.push_back(cur);
-    return lines;
-}
 
 std::vector<Tok> tokenize(const std::string& line, Syntax& sx) {
     std::vector<Tok> out;
