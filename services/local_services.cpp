@@ -104,12 +104,7 @@ Services makeLocalServices(const ServiceContext& ctx) {
     s.analytics = std::make_shared<LocalAnalytics>(ctx);
     s.stores = std::make_shared<HostStorePages>(ctx);
     s.settings = ctx.settings;
-    std::string url = ctx.settings ? ctx.settings->networkProbeAddress : std::string();
-    Host* host = &ctx.host;
-    std::weak_ptr<WorkQueue> queue = ctx.queue;
-    s.makeProbe = [host, queue, url]() -> std::unique_ptr<NetworkProbe> {
-        return std::make_unique<TransportProbe>(host->net(), queue, url);
-    };
+    s.makeProbe = transportProbes(ctx);
     return s;
 }
 

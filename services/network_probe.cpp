@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "services/settings.h"
 #include "services/work_queue.h"
 
 namespace bc {
@@ -37,6 +38,15 @@ void TransportProbe::start(std::function<void(bool)> onReport) {
             if (st->onReport) st->onReport(up);
         });
     });
+}
+
+std::function<std::unique_ptr<NetworkProbe>()> transportProbes(const ServiceContext& ctx) {
+    std::string url = ctx.settings ? ctx.settings->networkProbeAddress : std::string();
+    Host* host = &ctx.host;
+    std::weak_ptr<WorkQueue> queue = ctx.queue;
+    return [host, queue, url]() -> std::unique_ptr<NetworkProbe> {
+        return std::make_unique<TransportProbe>(host->net(), queue, url);
+    };
 }
 
 } // namespace bc

@@ -29,4 +29,7 @@ private:
     std::unique_ptr<NetTransport::Watch> watch_;
 };
 
+// Probes of the settings' address over the context's host, reporting through its work queue.
+std::function<std::unique_ptr<NetworkProbe>()> transportProbes(const ServiceContext& ctx);
+
 } // namespace bc
