@@ -320,12 +320,7 @@ bool SdlCanvas::placeStretched(const DrawCmd& c, const Footprint& f, const Pose&
         SDL_Rect at{int(std::lround(cw.x - pw / 2.f)), int(std::lround(cw.y - ph / 2.f)), pw, ph};
         if (e->uniform) return fillOf(p, *e, at);
         if (!e->tex) return false;
-        p.kind = Placed::Stretch;
-        p.tex = e->tex;
-        p.texId = e->id;
-        p.dst = at;
-        p.bounds = meet(p.dst, scene_);
-        placePart(p, *e, SDL_FRect{float(at.x), float(at.y), float(at.w), float(at.h)});
+        stretchTo(p, *e, at);
         return true;
     }
     int bw = pixelBucket(pose.W), bh = std::max(1, int(std::lround(bw * pose.H / pose.W)));
@@ -343,13 +338,18 @@ bool SdlCanvas::placeStretched(const DrawCmd& c, const Footprint& f, const Pose&
     float w = e->w * k, h = e->h * k;
     SDL_Rect at{int(std::lround(cw.x - w / 2)), int(std::lround(cw.y - h / 2)), std::max(1, int(std::lround(w))),
                 std::max(1, int(std::lround(h)))};
+    stretchTo(p, *e, at);
+    return true;
+}
+
+// The picture's texture stretched over `at`.
+void SdlCanvas::stretchTo(Placed& p, const TextureCache::Entry& e, const SDL_Rect& at) const {
     p.kind = Placed::Stretch;
-    p.tex = e->tex;
-    p.texId = e->id;
+    p.tex = e.tex;
+    p.texId = e.id;
     p.dst = at;
     p.bounds = meet(p.dst, scene_);
-    placePart(p, *e, SDL_FRect{float(at.x), float(at.y), float(at.w), float(at.h)});
-    return true;
+    placePart(p, e, SDL_FRect{float(at.x), float(at.y), float(at.w), float(at.h)});
 }
 
 // Where the part of a picture its texture holds lands when the whole box is drawn at `box`.

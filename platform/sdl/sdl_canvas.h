@@ -148,6 +148,7 @@ private:
     bool fillCopy(Placed& p, const TextureCache::Entry& e) const;
     bool fillOf(Placed& p, const TextureCache::Entry& e, const SDL_Rect& at) const;
     void placePart(Placed& p, const TextureCache::Entry& e, const SDL_FRect& box) const;
+    void stretchTo(Placed& p, const TextureCache::Entry& e, const SDL_Rect& at) const;
     void paint(const SDL_Rect& region);
     void paintOne(const Placed& p);
     bool ensureTarget();
