@@ -270,6 +270,74 @@ TEST_F(CanvasTest, AWideBackdropDrawnInStripsRepaintsLikeAWholeRepaint) {
     }
 }
 
+// Mean colour difference of each column of two outputs of one size.
+std::vector<double> columnDifferences(const Output& a, const Output& b) {
+    std::vector<double> cols(size_t(a.surf->w), 0.0);
+    for (int y = 0; y < a.surf->h; ++y) {
+        auto* pa = static_cast<const Uint8*>(a.surf->pixels) + y * a.surf->pitch;
+        auto* pb = static_cast<const Uint8*>(b.surf->pixels) + y * b.surf->pitch;
+        for (int x = 0; x < a.surf->w; ++x)
+            for (int k = 0; k < 3; ++k) cols[size_t(x)] += std::abs(pa[4 * x + k] - pb[4 * x + k]) / (3.0 * a.surf->h);
+    }
+    return cols;
+}
+
+TEST_F(CanvasTest, AScreenWidePictureGrowingIsStretchedFromStripsWithoutASeam) {
+    auto root = make<Clip>("Root", 1);
+    auto bg = make<Clip>("Bg", 1);
+    bg->picture("assets/shell/home_bg.svg", {-360, -640, 720, 1280});
+    bg->setPos(360, 640);
+    root->addChild(bg);
+    world.setRoot(root);
+    Output partial(450, 800, true), whole(450, 800, false), settled(450, 800, false);
+    world.buildDisplayList();
+    partial.draw(world);
+    whole.draw(world);
+    for (float k : {1.03f, 1.12f, 1.3f}) {  // each its own step of the size ladder
+        bg->setScale(k);
+        world.buildDisplayList();
+        size_t made = whole.canvas->cache().made();
+        partial.draw(world);
+        whole.draw(world);
+        std::string at = "at scale " + std::to_string(k);
+        EXPECT_TRUE(whole.canvas->wantsRedraw()) << at;
+        // Strips of a ladder raster, not one raster wider than the screen.
+        EXPECT_GE(whole.canvas->cache().made() - made, 3u) << at;
+        EXPECT_EQ(firstDifference(partial, whole).first, -1) << at;
+        // Against the exact raster of that size: alike in every column (no seam, no gap).
+        settled.draw(world);
+        settled.draw(world);
+        EXPECT_FALSE(settled.canvas->wantsRedraw()) << at;
+        std::vector<double> cols = columnDifferences(whole, settled);
+        double worst = 0;
+        for (double d : cols) worst = std::max(worst, d);
+        EXPECT_LT(worst, 6.0) << at;
+    }
+    world.setRoot(nullptr);
+}
+
+TEST_F(CanvasTest, TheFirstFrameDrawsFromRastersMadeBeforeIt) {
+    // A screen-wide backdrop (drawn in strips) and a picture on it, rasterized ahead as the window
+    // loop does while the window opens: the first draw makes nothing more.
+    auto root = make<Clip>("Root", 1);
+    root->picture("assets/shell/home_bg.svg", {0, 0, 720, 1280});
+    auto cat = make<Clip>("Cat", 1);
+    cat->picture("assets/shell/home_cat.svg", {-210, -300, 420, 360});
+    cat->setPos(360, 760);
+    root->addChild(cat);
+    world.setRoot(root);
+    world.buildDisplayList();
+    Output out(450, 800, true);
+    out.canvas->updateLetterbox();
+    std::vector<Raster> early = rasterizeUpright(world.displayList(), out.canvas->letterbox());
+    EXPECT_EQ(early.size(), 4u);  // three strips and the cat
+    out.canvas->adopt(early);
+    size_t made = out.canvas->cache().made();
+    EXPECT_TRUE(out.draw(world));
+    EXPECT_EQ(out.canvas->cache().made(), made);
+    world.setRoot(nullptr);
+}
+
 TEST_F(CanvasTest, AViewChangeFindsItsPicturesMadeAhead) {
     auto root = make<Wide>();
     world.setRoot(root);

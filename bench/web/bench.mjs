@@ -14,8 +14,9 @@
 // rest     CPU of all the engine's processes (and, for WebKitGTK, its X server) over 10 s on a still
 //          screen (stage 14 view 2), the page silent (its AudioContext suspended), in % of a core,
 //          against the desktop game on the same screen in a window of the same pixel size with its X
-//          server (bc_web_frame_desktop --rest): goal <= 3x. Beside it, the same browser on an empty
-//          page (about:blank) for 10 s: what the browser costs by itself.
+//          server (bc_web_frame_desktop --rest): goal <= 3x. Again over 10 s from 20 s after the
+//          change, when the browser's own upkeep after it (collecting garbage, its databases) is over.
+//          Beside it, the same browser on an empty page (about:blank) for 10 s: what it costs by itself.
 // frame    The busiest stage view (stage 14 view 1, which animates, so every tick draws): CPU of all
 //          the engine's processes per frame drawn, against the desktop game's: goal <= 1.3.
 // memory   The WebAssembly memory once every screen of the game has been shown: the tutorial and each
@@ -215,6 +216,14 @@ async function engineReport(name, server) {
         await sleep(10000);
         r.restPct = 100 * (engineCpuMs(engine) - c0) / (Date.now() - t0);
         r.restFrames = (await frames(page)) - f0;
+        // the same still screen later, once the browser's own upkeep after the change is done
+        await sleep(7000);
+        f0 = await frames(page);
+        c0 = engineCpuMs(engine);
+        t0 = Date.now();
+        await sleep(10000);
+        r.restLatePct = 100 * (engineCpuMs(engine) - c0) / (Date.now() - t0);
+        r.restFrames += (await frames(page)) - f0;
 
         r.heapStart = await page.eval(() => window.Module.HEAP8.buffer.byteLength);
         await withTimeout(wholeGame(page), 400000, 'every screen of the game');
@@ -232,7 +241,7 @@ async function engineReport(name, server) {
         await engine.close();
     }
     console.log(`${name} (${r.version}, drawn with the ${r.drawnBy}): first frame cold ${fmt(r.cold, 0)} ms, `
-        + `from the service worker ${fmt(r.warm, 0)} ms; rest ${fmt(r.restPct, 1)} % of a core (${r.restFrames} frames drawn; `
+        + `from the service worker ${fmt(r.warm, 0)} ms; rest ${fmt(r.restPct, 1)} % of a core, 20-30 s after the change ${fmt(r.restLatePct, 1)} % (${r.restFrames} frames drawn; `
         + `an empty page ${fmt(r.blankPct, 1)} %); `
         + `frame ${fmt(r.frameCpu, 2)} ms cpu per drawn frame at ${fmt(r.fps, 1)} frames/s; `
         + `wasm memory ${fmt(r.heap / MiB, 1)} MiB after every screen (${fmt(r.heapStart / MiB, 0)} MiB before)`);
@@ -253,6 +262,8 @@ function table(gz) {
         `| first frame, start from the service worker (median of ${RUNS}) | ${cell((r) => `${fmt(r.warm, 0)} ms`)} | |`,
         `| rest: stage 14 view 2, silent, CPU of all the browser's processes (desktop ${fmt(desktop.restPct, 3)} %) | `
             + `${cell((r) => `${fmt(r.restPct, 1)} % of a core${ratio(r.restPct, desktop.restPct)}`)} | <= 3x desktop |`,
+        `| the same, 20-30 s after the change | ${cell((r) => (r.restLatePct === 0 ? 'no clock tick (< 0.1 % of a core)'
+            : `${fmt(r.restLatePct, 1)} % of a core${ratio(r.restLatePct, desktop.restPct)}`))} | |`,
         `| the same browser on an empty page (its own floor) | ${cell((r) => `${fmt(r.blankPct, 1)} % of a core`)} | |`,
         `| frame: stage 14 view 1, CPU per drawn frame (desktop ${fmt(desktop.frameCpuMs, 2)} ms) | `
             + `${cell((r) => `${fmt(r.frameCpu, 2)} ms${ratio(r.frameCpu, desktop.frameCpuMs)}`)} | <= 1.3x desktop |`,

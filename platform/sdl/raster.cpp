@@ -425,7 +425,7 @@ std::vector<Raster> rasterizeUpright(const std::vector<DrawCmd>& list, Letterbox
     for (const DrawCmd& c : list) {
         SDL_Rect box = c.d->rect.empty() ? SDL_Rect{0, 0, 0, 0} : looseBox(c, lb, scene);
         int pw = 0, ph = 0;
-        bool upright = uprightSize(c, lb, pw, ph) && !stripWidth(pw, scene);  // strips are made as they are drawn
+        bool upright = uprightSize(c, lb, pw, ph);
         bool overScene = upright && alphaByte(c.alpha * c.d->opacity) == 255 && backdropSize(float(pw), float(ph), scene);
         for (size_t i = 0; overScene && i < under.size(); ++i) overScene = !overlap(under[i], box);
         if (!rectEmpty(box)) under.push_back(box);
@@ -433,14 +433,24 @@ std::vector<Raster> rasterizeUpright(const std::vector<DrawCmd>& list, Letterbox
         bool dup = false;
         for (auto& r : out) dup = dup || (r.path == c.d->path && r.w == pw && r.h == ph && r.overScene == overScene);
         if (dup) continue;
-        SDL_Surface* s = rasterSvg(c.d->path, pw, ph);
-        if (!s) continue;
-        if (overScene) layOnScene(s);
-        if (SDL_Surface* conv = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0)) {  // as insert() wants it
-            SDL_FreeSurface(s);
-            s = conv;
+        // A wide one in the strips the scene shows, as the canvas will draw it.
+        int sw = stripWidth(pw, scene), left = box.x;
+        if (sw) {
+            Vec2 mid = c.m.apply(c.d->rect.centre());
+            left = int(std::lround(lb.sceneToWindow(mid.x, mid.y).x - pw / 2.f));
         }
-        out.push_back(Raster{c.d->path, pw, ph, s, overScene});
+        for (int x0 = 0; x0 < pw; x0 += sw ? sw : pw) {
+            int w = sw ? std::min(sw, pw - x0) : 0;
+            if (sw && !overlap(SDL_Rect{left + x0, scene.y, w, scene.h}, scene)) continue;
+            SDL_Surface* s = sw ? rasterSvgStrip(c.d->path, pw, ph, x0, w) : rasterSvg(c.d->path, pw, ph);
+            if (!s) continue;
+            if (overScene) layOnScene(s);
+            if (SDL_Surface* conv = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0)) {  // as insert() wants it
+                SDL_FreeSurface(s);
+                s = conv;
+            }
+            out.push_back(Raster{c.d->path, pw, ph, s, overScene, x0, w});
+        }
     }
     return out;
 }

@@ -25,6 +25,7 @@ struct Raster {
     int w = 0, h = 0;
     SDL_Surface* surf = nullptr;  // owned until given to SdlCanvas::adopt()
     bool overScene = false;       // laid on the scene colour
+    int x0 = 0, stripW = 0;       // a strip of it: columns [x0, x0 + stripW) (0: the whole picture)
 };
 
 // Each broken or missing file is reported once per run, however often it is drawn.
@@ -57,10 +58,12 @@ inline bool backdropSize(float w, float h, const SDL_Rect& scene) {
 }
 
 // A picture `pw` pixels wide, upright at its exact size on the scene `scene` (output pixels), is cut
-// in strips of the width returned, about a third of the scene's: it is much wider than the screen
-// (a stage backdrop). 0: it is rasterized whole.
+// in strips of the width returned, about a third of the scene's: it is at least as wide as the
+// screen (a backdrop). Its big rasters are then all of about one size, so the memory one frees is
+// the memory the next one takes (a heap that is never given back, the browser's, does not grow
+// from holes too small for the next). 0: it is rasterized whole.
 inline int stripWidth(int pw, const SDL_Rect& scene) {
-    if (2 * pw < 3 * scene.w) return 0;
+    if (pw < scene.w) return 0;
     return std::max(64, (scene.w / 3 + 15) / 16 * 16);
 }
 

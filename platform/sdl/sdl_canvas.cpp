@@ -167,6 +167,9 @@ void SdlCanvas::placePicture(const DrawCmd& c, const Footprint& f, const Pose& p
     if (sizeHeld && upright) {
         if (int sw = stripWidth(std::max(1, int(std::lround(pose.W))), scene_)) return placeStrips(c, f, pose, sw, out);
     }
+    if (!sizeHeld && upright) {
+        if (int sw = stripWidth(pixelBucket(pose.W), scene_)) return placeStretchedStrips(c, pose, sw, out);
+    }
     bool placed = sizeHeld ? placeExact(c, f, pose, angleHeld, out, p) : placeStretched(c, f, pose, p);
     if (placed && !rectEmpty(p.bounds)) out.push_back(p);
 }
@@ -251,6 +254,46 @@ void SdlCanvas::placeStrips(const DrawCmd& c, const Footprint& f, const Pose& po
             int gap = at.x >= scene_.x ? at.x - (scene_.x + scene_.w) : scene_.x - (at.x + at.w);
             keepAhead(AheadJob{d.path, pw, ph, x0, w, overScene, gap});
         }
+    }
+}
+
+// A wide picture while its size changes: stretched from strips of a ladder raster, so it takes no
+// big raster of a size nothing else has. One scale both ways, the drawing's shape: the strips cut one
+// raster (as the exact ones do) and a tween reuses it.
+void SdlCanvas::placeStretchedStrips(const DrawCmd& c, const Pose& pose, int stripW, std::vector<Placed>& out) {
+    wantsRedraw_ = true;  // the exact strips follow once the picture holds still
+    const Drawable& d = *c.d;
+    Placed p;
+    p.alpha = alphaByte(c.alpha * d.opacity);
+    int bw = pixelBucket(pose.W), bh = std::max(1, int(std::lround(bw * d.rect.h / d.rect.w)));
+    float kx = pose.W / float(bw), ky = pose.H / float(bh);
+    float left = pose.centre.x - pose.W / 2, top = pose.centre.y - pose.H / 2;
+    // Edges in whole pixels, each rounded from where it falls: neighbours share theirs, so they
+    // neither overlap nor leave a gap.
+    auto pixels = [](float l, float t, float r, float b) {
+        int x = int(std::lround(l)), y = int(std::lround(t));
+        return SDL_Rect{x, y, int(std::lround(r)) - x, int(std::lround(b)) - y};
+    };
+    for (int x0 = 0; x0 < bw; x0 += stripW) {
+        int w = std::min(stripW, bw - x0);
+        float l = left + x0 * kx;
+        SDL_Rect at = pixels(l, top, l + w * kx, top + pose.H);
+        if (rectEmpty(at) || !overlap(at, scene_)) continue;
+        TextureCache::Entry* e = cache_.strip(d.path, bw, bh, x0, w, false);
+        Placed s = p;
+        if (e->uniform) {
+            if (!fillOf(s, *e, at)) continue;
+        } else if (e->tex) {
+            const SDL_Rect& part = e->part;  // its texture may hold only the inked part
+            s.kind = Placed::Stretch;
+            s.tex = e->tex;
+            s.texId = e->id;
+            s.dst = pixels(l + part.x * kx, top + part.y * ky, l + (part.x + part.w) * kx, top + (part.y + part.h) * ky);
+            s.bounds = meet(s.dst, scene_);
+        } else {
+            continue;
+        }
+        if (!rectEmpty(s.bounds)) out.push_back(s);
     }
 }
 
@@ -514,6 +557,8 @@ void SdlCanvas::paintOne(const Placed& p) {
         SDL_Vertex v[4];
         for (int i = 0; i < 4; ++i) v[i] = SDL_Vertex{p.quad[i], col, SDL_FPoint{0, 0}};
         const int idx[6] = {0, 1, 2, 0, 2, 3};
+        // An untextured shape blends by the draw mode: set it, not left by whatever drew before.
+        SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
         SDL_RenderGeometry(r_, nullptr, v, 4, idx, 6);
         return;
     }

@@ -232,7 +232,8 @@ TextureCache::Entry* TextureCache::text(const std::string& txt, int px, int wrap
 
 void TextureCache::adopt(std::vector<Raster>& rasters) {
     for (Raster& r : rasters) {
-        std::string key = pictureKey(r.path, r.w, r.h, r.overScene);
+        std::string key = r.stripW ? stripKey(r.path, r.w, r.h, r.x0, r.stripW, r.overScene)
+                                   : pictureKey(r.path, r.w, r.h, r.overScene);
         if (index_.count(key) || !r.surf) {
             if (r.surf) SDL_FreeSurface(r.surf);
         } else {
