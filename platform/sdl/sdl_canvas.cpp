@@ -220,9 +220,9 @@ bool SdlCanvas::overSceneOnly(const Footprint& f, uint8_t alpha, const Pose& pos
     return only;
 }
 
-// A picture much wider than the screen (a stage backdrop three views wide), upright at its exact
-// size: drawn from strips, each made when it first comes into view. Those within a screen's width
-// of the view are kept, or made ahead (rasterizeAhead), so a view change draws at once.
+// A picture as wide as the screen or wider (a backdrop; a stage's is three views wide), upright at
+// its exact size: drawn from strips, each made when it first comes into view. Those within a
+// screen's width of the view are kept, or made ahead (rasterizeAhead), so a view change draws at once.
 void SdlCanvas::placeStrips(const DrawCmd& c, const Footprint& f, const Pose& pose, int stripW,
                             std::vector<Placed>& out) {
     const Drawable& d = *c.d;
