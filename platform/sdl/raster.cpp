@@ -434,7 +434,7 @@ std::vector<Raster> rasterizeUpright(const std::vector<DrawCmd>& list, Letterbox
         for (auto& r : out) dup = dup || (r.path == c.d->path && r.w == pw && r.h == ph && r.overScene == overScene);
         if (dup) continue;
         // A wide one in the strips the scene shows, as the canvas will draw it.
-        int sw = stripWidth(pw, scene), left = box.x;
+        int sw = stripWidth(pw, scene), left = 0;
         if (sw) {
             Vec2 mid = c.m.apply(c.d->rect.centre());
             left = int(std::lround(lb.sceneToWindow(mid.x, mid.y).x - pw / 2.f));

@@ -168,7 +168,8 @@ void SdlCanvas::placePicture(const DrawCmd& c, const Footprint& f, const Pose& p
         if (int sw = stripWidth(std::max(1, int(std::lround(pose.W))), scene_)) return placeStrips(c, f, pose, sw, out);
     }
     if (!sizeHeld && upright) {
-        if (int sw = stripWidth(pixelBucket(pose.W), scene_)) return placeStretchedStrips(c, pose, sw, out);
+        int bw = pixelBucket(pose.W);
+        if (int sw = stripWidth(bw, scene_)) return placeStretchedStrips(c, pose, bw, sw, out);
     }
     bool placed = sizeHeld ? placeExact(c, f, pose, angleHeld, out, p) : placeStretched(c, f, pose, p);
     if (placed && !rectEmpty(p.bounds)) out.push_back(p);
@@ -260,12 +261,13 @@ void SdlCanvas::placeStrips(const DrawCmd& c, const Footprint& f, const Pose& po
 // A wide picture while its size changes: stretched from strips of a ladder raster, so it takes no
 // big raster of a size nothing else has. One scale both ways, the drawing's shape: the strips cut one
 // raster (as the exact ones do) and a tween reuses it.
-void SdlCanvas::placeStretchedStrips(const DrawCmd& c, const Pose& pose, int stripW, std::vector<Placed>& out) {
+void SdlCanvas::placeStretchedStrips(const DrawCmd& c, const Pose& pose, int bw, int stripW,
+                                     std::vector<Placed>& out) {
     wantsRedraw_ = true;  // the exact strips follow once the picture holds still
     const Drawable& d = *c.d;
     Placed p;
     p.alpha = alphaByte(c.alpha * d.opacity);
-    int bw = pixelBucket(pose.W), bh = std::max(1, int(std::lround(bw * d.rect.h / d.rect.w)));
+    int bh = std::max(1, int(std::lround(bw * d.rect.h / d.rect.w)));
     float kx = pose.W / float(bw), ky = pose.H / float(bh);
     float left = pose.centre.x - pose.W / 2, top = pose.centre.y - pose.H / 2;
     // Edges in whole pixels, each rounded from where it falls: neighbours share theirs, so they

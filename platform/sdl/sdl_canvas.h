@@ -138,7 +138,8 @@ private:
                     const std::vector<Placed>& under, Placed& p);
     bool placeStretched(const DrawCmd& c, const Footprint& f, const Pose& pose, Placed& p);
     void placeStrips(const DrawCmd& c, const Footprint& f, const Pose& pose, int stripW, std::vector<Placed>& out);
-    void placeStretchedStrips(const DrawCmd& c, const Pose& pose, int stripW, std::vector<Placed>& out);
+    // `bw`: the width of the ladder raster its strips are cut from.
+    void placeStretchedStrips(const DrawCmd& c, const Pose& pose, int bw, int stripW, std::vector<Placed>& out);
     bool overSceneOnly(const Footprint& f, uint8_t alpha, const Pose& pose, const std::vector<Placed>& under) const;
     SDL_Rect nearScene() const;
     bool footprint(const DrawCmd& c, Footprint& f) const;
