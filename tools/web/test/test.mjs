@@ -6,7 +6,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 import {ENGINES, killAll, launchEngine, leftOver, stopShared} from './engines.mjs';
 import {
-    buildFiles, centre, drag, expectQ, query, sleep, startServer, tap, until, waitFor, waitReady, withTimeout,
+    buildFiles, centre, drag, expectQ, query, sleep, startServer, tap, until, waitFor, waitReady, where, withTimeout,
 } from './lib.mjs';
 
 const root = path.resolve(process.argv[2] || 'build/web');
@@ -773,6 +773,8 @@ async function toMenu(page) {
     await until(page, 'game.frame == 2', 20000);
     await tap(page, 'game.meBtn');
     await until(page, 'me.frame == 2');
+    // open once its buttons are on screen (a slow engine may still be bringing the card in)
+    await waitFor('the menu on screen', () => where(page, 'me.myuBtn').then(() => true, () => false), 10000);
 }
 const soundOff = async (page) => (await query(page, 'store.soundd == true')) === 'true';
 const gameLines = async (page, re) => (await page.console()).filter((l) => re.test(l.text));
